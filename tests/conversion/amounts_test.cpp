@@ -1,0 +1,251 @@
+#include "conversion/amounts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "locales.h"
+
+namespace moxula {
+namespace {
+
+using testing::kFrance;
+using testing::kSpain;
+using testing::kSwissGerman;
+using testing::kUnitedStates;
+
+constexpr std::int64_t kMinCount = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
+
+struct ReadsAs {
+  std::string text;
+  Separators separators;
+  double value;
+};
+
+TEST(ReadNumber, ReadsNumbersInTheGivenConventions) {
+  const ReadsAs cases[] = {
+      {"12,5", kSpain, 12.5},
+      {"-1", kSpain, -1.0},
+      {"+3", kSpain, 3.0},
+      {" \t7 \t", kSpain, 7.0},
+      {"000123", kSpain, 123.0},
+      {"1234567", kSpain, 1234567.0},
+      {"123456789012345678901234567890", kSpain, 1.2345678901234568e29},
+      // grouping: one to three digits, then groups of exactly three
+      {"1.234,5", kSpain, 1234.5},
+      {"1.234.567", kSpain, 1234567.0},
+      {"-123.456,78", kSpain, -123456.78},
+      {"1,234.5", kUnitedStates, 1234.5},
+      {"12.5", kUnitedStates, 12.5},
+      {"1\u202F234,5", kFrance, 1234.5},
+      {"1 234,5", kFrance, 1234.5},  // a keyboard's plain space stands for U+202F
+      {" 1 234 ", kFrance, 1234.0},
+      {"1\u2019234.5", kSwissGerman, 1234.5},
+      {"1'234.5", kSwissGerman, 1234.5},  // and a plain apostrophe for U+2019
+      // half-typed numbers
+      {"5,", kSpain, 5.0},
+      {",5", kSpain, 0.5},
+      {".5", kUnitedStates, 0.5},
+      // exponents
+      {"1e3", kSpain, 1000.0},
+      {"2,5E-2", kSpain, 0.025},
+      {"1E+2", kSpain, 100.0},
+      {"1.000e-3", kSpain, 1.0},
+      // correctly rounded: 2^53 + 1 is a tie that goes to the even 2^53
+      {"0,1", kSpain, 0.1},
+      {"9007199254740993", kSpain, 9007199254740992.0},
+      // zeros and magnitudes too small for a double
+      {"0", kSpain, 0.0},
+      {"-0", kSpain, -0.0},
+      {"1e-400", kSpain, 0.0},
+      {"-1e-400", kSpain, -0.0},
+      {"0,000001e-99999999999999999999", kSpain, 0.0},
+      {"0e99999", kSpain, 0.0},
+      {"4,9406564584124654e-324", kSpain, 4.9406564584124654e-324},  // least subnormal
+      // a group separator that is also the decimal one is taken as decimal
+      {"1,5", Separators{",", ","}, 1.5},
+      // separators of several bytes in odd places are still read bytewise
+      {"1\u066C234\u066B5", Separators{"\u066B", "\u066C"}, 1234.5},
+  };
+  for (const auto& [text, separators, value] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, separators);
+    ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
+    EXPECT_EQ(*read, value);
+    EXPECT_EQ(std::signbit(*read), std::signbit(value));
+  }
+}
+
+struct FailsWith {
+  std::string text;
+  Separators separators;
+  int number;
+};
+
+TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
+  constexpr int kMismatch = ConversionError::kTypeMismatch;
+  constexpr int kOverflow = ConversionError::kOverflow;
+  const FailsWith cases[] = {
+      {"", kSpain, kMismatch},
+      {" \t ", kSpain, kMismatch},
+      {"abc", kSpain, kMismatch},
+      {"Sobrepasado", kSpain, kMismatch},
+      // a point typed for a decimal point is not a group separator
+      {"12.5", kSpain, kMismatch},
+      {"1.23", kSpain, kMismatch},
+      {"1234.567", kSpain, kMismatch},
+      {"1.2345", kSpain, kMismatch},
+      {"1,23", kUnitedStates, kMismatch},
+      {"12 5", kFrance, kMismatch},
+      {"1\u00A0234", kFrance, kMismatch},  // only U+202F and a plain space group here
+      {"1'23", kSwissGerman, kMismatch},
+      {"1 234", kSpain, kMismatch},
+      {".123", kSpain, kMismatch},
+      {"1.", kSpain, kMismatch},
+      {"1.,5", kSpain, kMismatch},
+      {"1.234,567.8", kSpain, kMismatch},
+      {"1,2,3", kSpain, kMismatch},
+      // lone separators and signs
+      {",", kSpain, kMismatch},
+      {"-", kSpain, kMismatch},
+      {"+", kSpain, kMismatch},
+      {"-,", kSpain, kMismatch},
+      {"+-1", kSpain, kMismatch},
+      {"--1", kSpain, kMismatch},
+      {"1-", kSpain, kMismatch},
+      {"(1)", kSpain, kMismatch},
+      {"- 1", kSpain, kMismatch},
+      // exponents need digits before and after
+      {"1e", kSpain, kMismatch},
+      {"1e+", kSpain, kMismatch},
+      {"e5", kSpain, kMismatch},
+      {",e5", kSpain, kMismatch},
+      {"1e3,5", kSpain, kMismatch},
+      // currency signs, other notations, other scripts, trailing text
+      {"\u20AC1", kSpain, kMismatch},
+      {"1 \u20AC", kSpain, kMismatch},
+      {"0x10", kSpain, kMismatch},
+      {"nan", kSpain, kMismatch},
+      {"inf", kSpain, kMismatch},
+      {"Infinity", kSpain, kMismatch},
+      {"\u0661\u0662", kSpain, kMismatch},  // Arabic-Indic digits
+      {"\uFF11", kSpain, kMismatch},        // fullwidth digit one
+      {"12,5abc", kSpain, kMismatch},
+      {std::string("1\0", 2), kSpain, kMismatch},
+      {"1\n", kSpain, kMismatch},
+      // beyond the range of a double
+      {"1e400", kSpain, kOverflow},
+      {"-1e400", kSpain, kOverflow},
+      {"1" + std::string(400, '0'), kSpain, kOverflow},
+      {"1e99999999999999999999", kSpain, kOverflow},
+      {"0,001e99999", kSpain, kOverflow},
+  };
+  for (const auto& [text, separators, number] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, separators);
+    ASSERT_FALSE(read.has_value()) << "read as " << *read;
+    EXPECT_EQ(read.error().number(), number);
+  }
+}
+
+TEST(ToCurrency, RoundsToTenThousandthsHalfToEven) {
+  const struct {
+    double value;
+    std::int64_t count;
+  } cases[] = {
+      {332.772, 3'327'720},
+      {0.03125, 312},  // 312.5 ten-thousandths
+      {0.09375, 938},  // 937.5
+      {-0.03125, -312},
+      {0.0, 0},
+      {-0.0, 0},
+      // the largest double below 2^63 / 10^4 scales to 2^63 - 1024, which fits
+      {922'337'203'685'477.5, kMaxCount - 1023},
+      // this one scales to -2^63 exactly, which fits too
+      {-922'337'203'685'477.625, kMinCount},
+  };
+  for (const auto& [value, count] : cases) {
+    SCOPED_TRACE(value);
+    const Result<Currency> currency = ToCurrency(value);
+    ASSERT_TRUE(currency.has_value());
+    EXPECT_EQ(currency->count, count);
+  }
+}
+
+TEST(ToCurrency, FailsWithOverflowOutsideTheCountRange) {
+  const double cases[] = {
+      1.66386e15,
+      922'337'203'685'477.625,  // scales to 2^63, one past the largest count
+      std::numeric_limits<double>::max(),
+      std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(),
+  };
+  for (const double value : cases) {
+    SCOPED_TRACE(value);
+    const Result<Currency> currency = ToCurrency(value);
+    ASSERT_FALSE(currency.has_value());
+    EXPECT_EQ(currency.error().number(), ConversionError::kOverflow);
+  }
+}
+
+TEST(FormatWhole, RoundsHalfAwayFromZeroAndHidesZero) {
+  const struct {
+    std::int64_t count;
+    std::string text;
+  } cases[] = {
+      {3'327'720, "333"},
+      {0, ""},
+      {4'999, ""},
+      {5'000, "1"},
+      {25'000, "3"},
+      {-25'000, "-3"},
+      {-1'663'860, "-166"},
+      {-4'999, ""},  // never a lone minus
+      {-5'000, "-1"},
+      {166'385'999'998'336'000, "16638599999834"},  // more digits than the pattern's eight
+      {kMaxCount, "922337203685478"},
+      {kMinCount, "-922337203685478"},
+  };
+  for (const auto& [count, text] : cases) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(FormatWhole(Currency{count}), text);
+  }
+}
+
+TEST(FormatFixed, WritesTwoDecimalsHalfAwayFromZero) {
+  const struct {
+    std::int64_t count;
+    Separators separators;
+    std::string text;
+  } cases[] = {
+      {60, kSpain, "0,01"},
+      {4'988, kSpain, "0,50"},
+      {0, kSpain, "0,00"},
+      {50, kSpain, "0,01"},     // 0.005
+      {5'650, kSpain, "0,57"},  // 0.565
+      {6'000, kSpain, "0,60"},
+      {49, kSpain, "0,00"},
+      {-49, kSpain, "0,00"},  // never -0,00
+      {-50, kSpain, "-0,01"},
+      {-12'345'678, kSpain, "-1234,57"},
+      {10'000'000, kSpain, "1000,00"},  // no grouping
+      {10'000'000, kUnitedStates, "1000.00"},
+      {10'000'000, kFrance, "1000,00"},
+      {10'000'000, kSwissGerman, "1000.00"},
+      {5'000, Separators{"\u066B", "\u066C"}, "0\u066B50"},  // a two-byte separator
+      {kMaxCount, kSpain, "922337203685477,58"},
+      {kMinCount, kSpain, "-922337203685477,58"},
+  };
+  for (const auto& [count, separators, text] : cases) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(FormatFixed(Currency{count}, separators), text);
+  }
+}
+
+}  // namespace
+}  // namespace moxula
