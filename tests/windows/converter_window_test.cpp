@@ -1,0 +1,336 @@
+#include "converter_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "amount_box.h"
+#include "locale_separators.h"
+
+namespace moxula {
+namespace {
+
+const QLocale kSpain(QLocale::Spanish, QLocale::Spain);
+const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
+
+AmountBox* Box(const Form1& window, const char* name) {
+  auto* box = window.findChild<AmountBox*>(QString::fromLatin1(name));
+  Q_ASSERT(box);
+  return box;
+}
+
+QAction* Command(const Form1& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+  Q_ASSERT(action);
+  return action;
+}
+
+// Runs the application's event loop until something ends it, or fails after
+// a few seconds; gives the loop's exit code.
+int RunEventLoop() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(5000);
+  return QCoreApplication::exec();
+}
+
+}  // namespace
+
+class ConverterWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(PrepareApplication(*qApp)); }
+
+  void opensEmptyWithTheFocusInEuros() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Moxula"));
+    QCOMPARE(Box(window, "Euros")->text(), QString());
+    QCOMPARE(Box(window, "Pesetas")->text(), QString());
+    QCOMPARE(window.resultado(), Currency{});
+    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+  }
+
+  void speaksSpanishAndShowsItsIcon() {
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Pegar"));
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int size : {16, 32, 48}) QVERIFY(sizes.contains(QSize(size, size)));
+  }
+
+  void menuBarHoldsTheTwoCommands() {
+    Form1 window(kSpain);
+    const QList<QAction*> commands = window.menuBar()->actions();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands[0], Command(window, "parasalir"));
+    QCOMPARE(commands[0]->text(), QStringLiteral("Salir"));
+    QCOMPARE(commands[1], Command(window, "Autor"));
+    QCOMPARE(commands[1]->text(), QStringLiteral("Acerca de..."));
+    for (QAction* command : commands) {
+      QVERIFY(!command->menu());
+      QVERIFY(command->shortcut().isEmpty());
+    }
+  }
+
+  void labelsNameTheBoxesInTheRightFaces() {
+    Form1 window(kSpain);
+    const auto* euros = window.findChild<QLabel*>(QStringLiteral("E"));
+    const auto* pesetas = window.findChild<QLabel*>(QStringLiteral("P"));
+    QCOMPARE(euros->text(), QStringLiteral("Euros"));
+    QCOMPARE(pesetas->text(), QStringLiteral("Pts."));
+    QCOMPARE(euros->buddy(), Box(window, "Euros"));
+    QCOMPARE(pesetas->buddy(), Box(window, "Pesetas"));
+    QCOMPARE(Box(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
+    QCOMPARE(Box(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
+    // Without the designed faces, the metric-compatible ones, never another kind.
+    QCOMPARE(QFontInfo(euros->font()).family(), QStringLiteral("Liberation Serif"));
+    QVERIFY(QFontInfo(euros->font()).bold());
+    QCOMPARE(QFontInfo(Box(window, "Euros")->font()).family(), QStringLiteral("Liberation Sans"));
+  }
+
+  void convertsKeyByKey_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("shown");  // in the other box after each key
+
+    QTest::newRow("es euros 1,5") << kSpain << "Euros"
+                                  << "1,5" << QStringList{"166", "166", "250"};
+    QTest::newRow("es euros point refused") << kSpain << "Euros"
+                                            << "12.5" << QStringList{"166", "1997", "0", "0"};
+    QTest::newRow("es euros -0,5") << kSpain << "Euros"
+                                   << "-0,5" << QStringList{"0", "", "", "-83"};
+    QTest::newRow("en euros 12.5") << kUnitedStates << "Euros"
+                                   << "12.5" << QStringList{"166", "1997", "1997", "2080"};
+    QTest::newRow("es pesetas 94") << kSpain << "Pesetas"
+                                   << "94" << QStringList{"0,05", "0,57"};
+    QTest::newRow("es pesetas 166.386")
+        << kSpain << "Pesetas"
+        << "166.386" << QStringList{"0,01", "0,10", "1,00", "0", "0", "0", "1000,00"};
+    QTest::newRow("en pesetas 1,000") << kUnitedStates << "Pesetas"
+                                      << "1,000" << QStringList{"0.01", "0", "0", "0", "6.01"};
+  }
+
+  void convertsKeyByKey() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, shown);
+    Form1 window(locale);
+    window.show();
+    AmountBox* typed = Box(window, qPrintable(box));
+    AmountBox* other = Box(window, box == "Euros" ? "Pesetas" : "Euros");
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      QTest::keyClick(typed, keys[i].toLatin1());
+      QCOMPARE(other->text(), shown[i]);
+    }
+    // Rewriting the other box never ran the other rule back.
+    QCOMPARE(typed->text(), keys);
+  }
+
+  void emptyingTheBoxShowsZero() {
+    Form1 window(kSpain);
+    window.show();
+    QTest::keyClick(Box(window, "Euros"), '2');
+    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("333"));
+    QCOMPARE(window.resultado(), Currency{3'327'720});
+    QTest::keyClick(Box(window, "Euros"), Qt::Key_Backspace);
+    QCOMPARE(Box(window, "Euros")->text(), QString());
+    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("0"));
+  }
+
+  void refusesTypingPastTheLimit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("full");  // as many characters as may be typed
+    QTest::newRow("Euros") << "Euros"
+                           << "999999999999,9";
+    QTest::newRow("Pesetas") << "Pesetas"
+                             << "1111111111111";
+  }
+
+  void refusesTypingPastTheLimit() {
+    QFETCH(QString, box);
+    QFETCH(QString, full);
+    Form1 window(kSpain);
+    window.show();
+    AmountBox* typed = Box(window, qPrintable(box));
+    AmountBox* other = Box(window, box == "Euros" ? "Pesetas" : "Euros");
+    QTest::keyClicks(typed, full);
+    QCOMPARE(typed->text(), full);
+
+    other->setText(QStringLiteral("borrado"));
+    QTest::keyClick(typed, '1');
+    QCOMPARE(typed->text(), full);
+    // The refused key's release still converted the unchanged text.
+    QCOMPARE(other->text(), QStringLiteral("Sobrepasado"));
+  }
+
+  void showsALongResultWholeAndLetsItBeShortened() {
+    Form1 window(kSpain);
+    window.show();
+    QTest::keyClicks(Box(window, "Euros"), QStringLiteral("-99999999999"));
+    AmountBox* pesetas = Box(window, "Pesetas");
+    QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));  // 15 characters
+
+    pesetas->setFocus();
+    QTest::keyClick(pesetas, Qt::Key_End);
+    QTest::keyClick(pesetas, '5');
+    QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));
+    QTest::keyClick(pesetas, Qt::Key_Backspace);
+    QCOMPARE(pesetas->text(), QStringLiteral("-1663859999983"));
+    QTest::keyClick(pesetas, '4');  // still longer than the limit: no growing back
+    QCOMPARE(pesetas->text(), QStringLiteral("-1663859999983"));
+    QTest::keyClick(pesetas, Qt::Key_Backspace);
+    QTest::keyClick(pesetas, Qt::Key_Backspace);
+    QTest::keyClick(pesetas, '7');
+    QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
+    QTest::keyClick(pesetas, '7');
+    QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
+  }
+
+  void pastingWithKeysConvertsOnRelease() {
+    Form1 window(kSpain);
+    window.show();
+    AmountBox* euros = Box(window, "Euros");
+    QApplication::clipboard()->setText(QStringLiteral("12,5"));
+    QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12,5"));
+    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("2080"));
+
+    // A paste that would not fit is refused whole: part of a number is
+    // another number.
+    QApplication::clipboard()->setText(QStringLiteral("1234567890,123"));
+    QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12,5"));
+  }
+
+  void pastingWithTheMouseWaitsForAKeyRelease() {
+    Form1 window(kSpain);
+    window.show();
+    AmountBox* euros = Box(window, "Euros");
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    euros->paste();  // what the context menu and a middle click do
+    QCOMPARE(euros->text(), QStringLiteral("2"));
+    QCOMPARE(Box(window, "Pesetas")->text(), QString());
+    QTest::keyClick(euros, Qt::Key_Shift);
+    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("333"));
+  }
+
+  void keypadDecimalTypesTheLocalesSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pesetas");
+    QTest::newRow("es point") << kSpain << int(Qt::Key_Period) << "1,5"
+                              << "250";
+    QTest::newRow("es comma") << kSpain << int(Qt::Key_Comma) << "1,5"
+                              << "250";
+    QTest::newRow("en point") << kUnitedStates << int(Qt::Key_Period) << "1.5"
+                              << "250";
+    QTest::newRow("en comma") << kUnitedStates << int(Qt::Key_Comma) << "1.5"
+                              << "250";
+  }
+
+  void keypadDecimalTypesTheLocalesSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, pesetas);
+    Form1 window(locale);
+    window.show();
+    AmountBox* euros = Box(window, "Euros");
+    QTest::keyClick(euros, Qt::Key_1, Qt::KeypadModifier);
+    QTest::keyClick(euros, Qt::Key(key), Qt::KeypadModifier);
+    QTest::keyClick(euros, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(euros->text(), text);
+    QCOMPARE(Box(window, "Pesetas")->text(), pesetas);
+  }
+
+  void tabMovesBetweenTheTwoBoxesOnly() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Box(window, "Pesetas"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Box(window, "Pesetas"));
+    QCOMPARE(window.menuBar()->focusPolicy(), Qt::NoFocus);
+  }
+
+  void keepsItsLayoutWhenResized() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->size(), QSize(206, 97));
+    for (const QSize size : {QSize(206, 97), QSize(640, 480)}) {
+      window.resize(size.width(), size.height() + window.menuBar()->height());
+      QCOMPARE(Box(window, "Euros")->geometry(), QRect(8, 8, 137, 33));
+      QCOMPARE(Box(window, "Pesetas")->geometry(), QRect(8, 48, 137, 33));
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("E"))->geometry(), QRect(152, 16, 57, 25));
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("P"))->geometry(), QRect(152, 56, 41, 25));
+    }
+  }
+
+  void endsTheEventLoop_data() {
+    QTest::addColumn<bool>("throughSalir");
+    QTest::newRow("Salir") << true;
+    QTest::newRow("close request") << false;
+  }
+
+  void endsTheEventLoop() {
+    QFETCH(bool, throughSalir);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, [&] {
+      if (throughSalir) {
+        Command(window, "parasalir")->trigger();
+      } else {
+        window.windowHandle()->close();
+      }
+    });
+    QCOMPARE(RunEventLoop(), 0);
+    QVERIFY(!window.isVisible());
+  }
+
+  void separatorsComeFromTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("es_ES") << kSpain << ","
+                           << ".";
+    QTest::newRow("en_US") << kUnitedStates << "."
+                           << ",";
+    QTest::newRow("fr_FR") << QLocale(QStringLiteral("fr_FR")) << ","
+                           << "\u202F";
+    QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH")) << "."
+                           << "\u2019";
+    QTest::newRow("unknown name") << QLocale(QStringLiteral("qq_ZZ@roto")) << "."
+                                  << ",";
+  }
+
+  void separatorsComeFromTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    const Separators separators = SeparatorsFor(locale);
+    QCOMPARE(QString::fromStdString(separators.decimal), decimal);
+    QCOMPARE(QString::fromStdString(separators.group), group);
+  }
+};
+
+}  // namespace moxula
+
+QTEST_MAIN(moxula::ConverterWindowTest)
+#include "converter_window_test.moc"

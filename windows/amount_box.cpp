@@ -1,0 +1,83 @@
+#include "amount_box.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
+
+namespace moxula {
+
+// Qt's own maximum length also cuts the texts the program shows, so the limit
+// is a validator instead: QLineEdit validates every change the user makes and
+// undoes the ones it finds invalid.
+class TypingLimit final : public QValidator {
+ public:
+  TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+  int limit() const { return limit_; }
+
+  // The length of the text before the next change.
+  void setCurrentLength(qsizetype length) { current_ = length; }
+
+  State validate(QString& input, int& /*pos*/) const override {
+    return input.size() <= std::max<qsizetype>(limit_, current_) ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+  qsizetype current_ = 0;
+};
+
+namespace {
+
+std::uint16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
+  std::uint16_t mask = 0;
+  if (modifiers & Qt::ShiftModifier) mask |= 1;
+  if (modifiers & Qt::ControlModifier) mask |= 2;
+  if (modifiers & Qt::AltModifier) mask |= 4;
+  return mask;
+}
+
+bool IsKeypadDecimal(const QKeyEvent& event) {
+  return event.modifiers().testFlag(Qt::KeypadModifier) &&
+         (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+}  // namespace
+
+AmountBox::AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent)
+    : QLineEdit(parent),
+      limit_(new TypingLimit(typingLimit, this)),
+      decimalSeparator_(std::move(decimalSeparator)) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setValidator(limit_);
+  connect(this, &QLineEdit::textChanged, limit_,
+          [this](const QString& text) { limit_->setCurrentLength(text.size()); });
+}
+
+int AmountBox::typingLimit() const { return limit_->limit(); }
+
+void AmountBox::showText(const QString& text) {
+  limit_->setCurrentLength(text.size());
+  setText(text);
+}
+
+void AmountBox::keyPressEvent(QKeyEvent* event) {
+  if (!IsKeypadDecimal(*event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent decimal(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), decimalSeparator_,
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+  QLineEdit::keyPressEvent(&decimal);
+  event->setAccepted(decimal.isAccepted());
+}
+
+void AmountBox::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  emit keyReleased(static_cast<std::uint16_t>(event->key() & 0xFFFF),
+                   ShiftMask(event->modifiers()));
+}
+
+}  // namespace moxula

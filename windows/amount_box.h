@@ -1,0 +1,44 @@
+// The single-line box in which an amount is typed.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <cstdint>
+
+namespace moxula {
+
+class TypingLimit;
+
+// A right-aligned line edit that
+//  - refuses an edit by the user (typed, pasted, dropped or composed) that
+//    would leave its text longer than the typing limit and longer than it was,
+//    while showText() shows a text of any length whole;
+//  - types the locale's decimal separator for the numeric keypad's decimal
+//    key, whatever character the keyboard layout gives that key;
+//  - reports every key release it receives, after the release has been handled.
+class AmountBox final : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent = nullptr);
+
+  int typingLimit() const;
+
+  // Replaces the text without raising any key event.
+  void showText(const QString& text);
+
+ signals:
+  // `keyCode` is the low 16 bits of Qt's key code; `shift` the modifier
+  // mask, 1 for Shift, 2 for Ctrl and 4 for Alt.
+  void keyReleased(std::uint16_t keyCode, std::uint16_t shift);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  TypingLimit* limit_;
+  QString decimalSeparator_;
+};
+
+}  // namespace moxula

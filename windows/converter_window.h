@@ -1,0 +1,58 @@
+// The converter window and the program's start.
+//
+// Form1 holds the two amount boxes; every key release in one hands that box's
+// text to the conversion rules and shows what they answer in the other box.
+// The window holds no arithmetic of its own.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <cstdint>
+
+#include "conversion/rules.h"
+
+class QAction;
+class QApplication;
+class QLabel;
+
+namespace moxula {
+
+class AmountBox;
+
+inline constexpr char kApplicationTitle[] = "Moxula";
+
+// Names the application, gives it its icon and loads Qt's Spanish texts, so
+// that the boxes' context menus speak Spanish too. Returns whether the
+// translation was found; the program runs without it.
+bool PrepareApplication(QApplication& application);
+
+class Form1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The boxes read and write amounts in the conventions of `locale`.
+  explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+
+  Currency resultado() const { return state_.resultado; }
+
+ private:
+  void Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift);
+  void Pesetas_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift);
+  void parasalir_Click();
+  void Autor_Click();
+
+  // The rules' view of the window, with both boxes' current texts.
+  ConverterState& StateWithBoxTexts();
+
+  Separators separators_;
+  ConverterState state_;
+
+  AmountBox* Euros;
+  AmountBox* Pesetas;
+  QLabel* E;
+  QLabel* P;
+  QAction* parasalir;
+  QAction* Autor;
+};
+
+}  // namespace moxula
