@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTranslator>
 
+#include "about_dialog.h"
 #include "amount_box.h"
 #include "fonts.h"
 #include "locale_separators.h"
@@ -128,6 +129,9 @@ void Form1::parasalir_Click() {
   QCoreApplication::exit(0);
 }
 
-void Form1::Autor_Click() {}
+void Form1::Autor_Click() {
+  frmAbout about(this);  // loaded anew on every opening, and gone when it closes
+  about.exec();
+}
 
 }  // namespace moxula

@@ -1,0 +1,174 @@
+#include "about_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+#include "amount_box.h"
+#include "converter_window.h"
+
+namespace moxula {
+namespace {
+
+const QLocale kSpain(QLocale::Spanish, QLocale::Spain);
+
+template <typename T>
+T* Child(const QWidget& parent, const char* name) {
+  auto* child = parent.findChild<T*>(QString::fromLatin1(name));
+  Q_ASSERT(child);
+  return child;
+}
+
+// Chooses "Acerca de..." and runs `whileOpen` inside the dialog's modal loop.
+// Gives false if the dialog was still open five seconds later.
+bool OpenAbout(const Form1& window, const std::function<void(frmAbout&)>& whileOpen) {
+  bool stuck = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) whileOpen(*about);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+      stuck = true;
+      about->done(-1);
+    }
+  });
+  guard.start(5000);
+  Child<QAction>(window, "Autor")->trigger();  // returns when the dialog has closed
+  return !stuck;
+}
+
+}  // namespace
+
+class AboutDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(PrepareApplication(*qApp)); }
+
+  void opensModallyAndClosesEachWay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");  // Aceptar accepts; the close box rejects
+    QTest::newRow("click on Aceptar") << "click" << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+  }
+
+  void opensModallyAndClosesEachWay() {
+    QFETCH(QString, way);
+    QFETCH(int, result);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(Child<AmountBox>(window, "Euros"), '2');
+
+    for (int opening = 1; opening <= 2; ++opening) {
+      QString caption;
+      bool modal = false;
+      bool ownFocus = false;
+      bool transient = false;
+      QString eurosWhileOpen;
+      int finished = -2;
+      const bool closed = OpenAbout(window, [&](frmAbout& about) {
+        caption = about.windowTitle();
+        modal = about.isModal() && about.isVisible();
+        transient = about.parentWidget() == &window;
+        ownFocus = about.focusWidget() == Child<QPushButton>(about, "cmdOK");
+        // Typing at the converter window goes nowhere while the dialog is open.
+        QTest::keyClick(window.windowHandle(), Qt::Key_7);
+        eurosWhileOpen = Child<AmountBox>(window, "Euros")->text();
+        QObject::connect(&about, &QDialog::finished, [&](int code) { finished = code; });
+        auto* aceptar = Child<QPushButton>(about, "cmdOK");
+        if (way == "click") QTest::mouseClick(aceptar, Qt::LeftButton);
+        if (way == "enter") QTest::keyClick(about.focusWidget(), Qt::Key_Return);
+        if (way == "escape") QTest::keyClick(about.focusWidget(), Qt::Key_Escape);
+        if (way == "close") about.windowHandle()->close();
+      });
+      QVERIFY2(closed, qPrintable(QStringLiteral("opening %1 did not close").arg(opening)));
+      QCOMPARE(caption, QStringLiteral("Acerca de Moxula"));
+      QVERIFY(modal);
+      QVERIFY(transient);
+      QVERIFY(ownFocus);
+      QCOMPARE(eurosWhileOpen, QStringLiteral("2"));
+      QCOMPARE(finished, result);
+      QVERIFY(window.findChildren<frmAbout*>().isEmpty());
+      QCOMPARE(Child<AmountBox>(window, "Euros")->text(), QStringLiteral("2"));
+      QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("333"));
+    }
+
+    // With the dialog gone, the same typing reaches the converter window again.
+    QTest::keyClick(window.windowHandle(), Qt::Key_7);
+    QCOMPARE(Child<AmountBox>(window, "Euros")->text(), QStringLiteral("27"));
+  }
+
+  void showsItsTextsInTheirFaces() {
+    QWidget owner;
+    frmAbout about(&owner);
+    const struct {
+      const char* name;
+      const char* text;
+      const char* family;
+    } labels[] = {
+        {"Label2(0)", "P", "Liberation Serif"},
+        {"L12(1)", "esetas", "Liberation Serif"},
+        {"Label2(1)", "E", "Liberation Serif"},
+        {"L14(0)", "uros", "Liberation Serif"},
+        {"lblTitle", "Aplicación de conversión", "Liberation Sans"},
+        {"Label2(2)", "Freeware", "Liberation Sans"},
+        {"lblDescription", "Autor:  Quorvel", "Liberation Serif"},
+    };
+    for (const auto& [name, text, family] : labels) {
+      const auto* label = Child<QLabel>(about, name);
+      QCOMPARE(label->text(), QString::fromUtf8(text));
+      QCOMPARE(QFontInfo(label->font()).family(), QString::fromLatin1(family));
+    }
+    QVERIFY(QFontInfo(Child<QLabel>(about, "Label2(0)")->font()).bold());
+    QVERIFY(QFontInfo(Child<QLabel>(about, "lblDescription")->font()).italic());
+    QCOMPARE(Child<QPushButton>(about, "cmdOK")->text(), QStringLiteral("Aceptar"));
+    QVERIFY(Child<QPushButton>(about, "cmdOK")->isDefault());
+
+    const auto* picture = Child<QLabel>(about, "picIcon");
+    QCOMPARE(picture->geometry(), QRect(8, 8, 32, 32));
+    QVERIFY(!picture->pixmap().isNull());
+  }
+
+  void hasAFixedFrameWithOnlyACloseBox() {
+    QWidget owner;
+    frmAbout about(&owner);
+    QCOMPARE(about.minimumSize(), QSize(149, 131));
+    QCOMPARE(about.maximumSize(), QSize(149, 131));
+    const Qt::WindowFlags flags = about.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  }
+
+  void drawsAnEtchedRuleAboveTheButton() {
+    QWidget owner;
+    frmAbout about(&owner);
+    const QImage image = about.grab().toImage();
+    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb face = image.pixel(75, 97);
+    QCOMPARE(image.pixel(6, 100), grey);  // the grey line starts one pixel earlier
+    QCOMPARE(image.pixel(75, 100), grey);
+    QCOMPARE(image.pixel(143, 100), grey);
+    QCOMPARE(image.pixel(75, 101), white);
+    QCOMPARE(image.pixel(143, 101), white);
+    QCOMPARE(image.pixel(75, 99), face);
+    QCOMPARE(image.pixel(144, 100), face);
+  }
+};
+
+}  // namespace moxula
+
+QTEST_MAIN(moxula::AboutDialogTest)
+#include "about_dialog_test.moc"

@@ -1,0 +1,37 @@
+// The About dialog: the program's name, a euro picture, a word mark that
+// reads Pesetas over Euros, and an "Aceptar" button that closes it.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace moxula {
+
+class frmAbout final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Creates and loads the dialog; show it with exec().
+  explicit frmAbout(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Form_Load();
+  void cmdOK_Click();
+
+  QLabel* picIcon;
+  QPushButton* cmdOK;
+  std::array<QLabel*, 3> Label2{};
+  QLabel* L12;  // the only label of its group, at index 1
+  QLabel* L14;  // the only label of its group, at index 0
+  QLabel* lblTitle;
+  QLabel* lblDescription;
+};
+
+}  // namespace moxula
