@@ -57,6 +57,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
 
 bool PrepareApplication(QApplication& application) {
   QApplication::setApplicationName(kApplicationTitle);
+  QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
   QApplication::setWindowIcon(ApplicationIcon());
   auto* translator = new QTranslator(&application);
   if (!translator->load(QStringLiteral("qtbase_es"),
