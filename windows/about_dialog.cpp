@@ -33,6 +33,18 @@ const std::array<Line, 2> kRule{{
     {90, 2160, 1500, QColor(128, 128, 128), 1},  // Line1(1), inside-solid
 }};
 
+// One icon for the program's life: Qt caches the pixmaps it renders under
+// the icon's identity, so a new icon on every opening would fill that cache.
+const QIcon& EuroPicture() {
+  static const QIcon picture = [] {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/euro-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/euro-32.png"), kPictureSize);
+    return icon;
+  }();
+  return picture;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                   const QFont& font) {
   auto* label = new QLabel(caption, parent);
@@ -73,10 +85,7 @@ frmAbout::frmAbout(QWidget* parent)
 
   picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));
-  QIcon euro;
-  euro.addFile(QStringLiteral(":/euro-16.png"), QSize(16, 16));
-  euro.addFile(QStringLiteral(":/euro-32.png"), kPictureSize);
-  picIcon->setPixmap(euro.pixmap(kPictureSize, devicePixelRatio()));
+  picIcon->setPixmap(EuroPicture().pixmap(kPictureSize, devicePixelRatio()));
   picIcon->setGeometry(QRect(TwipsPoint(120, 120), kPictureSize));  // sized to its picture
 
   Label2[0] = MakeLabel(this, "Label2(0)", QStringLiteral("P"), TwipsRect(705, -15, 255, 375),
