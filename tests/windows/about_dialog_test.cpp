@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,8 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+
+#include <unistd.h>
 
 #include "amount_box.h"
 #include "converter_window.h"
@@ -43,6 +46,14 @@ bool OpenAbout(const Form1& window, const std::function<void(frmAbout&)>& whileO
   guard.start(5000);
   Child<QAction>(window, "Autor")->trigger();  // returns when the dialog has closed
   return !stuck;
+}
+
+// The process's resident memory, from Linux's /proc.
+qint64 ResidentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
 }  // namespace
@@ -107,6 +118,33 @@ class AboutDialogTest : public QObject {
     // With the dialog gone, the same typing reaches the converter window again.
     QTest::keyClick(window.windowHandle(), Qt::Key_7);
     QCOMPARE(Child<AmountBox>(window, "Euros")->text(), QStringLiteral("27"));
+  }
+
+  void aThousandOpeningsLeaveNothingBehind() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto openAndClose = [&] {
+      return OpenAbout(window,
+                       [](frmAbout& about) { Child<QPushButton>(about, "cmdOK")->click(); });
+    };
+    // The first openings load fonts and pictures that Qt keeps for good.
+    for (int opening = 0; opening < 20; ++opening) QVERIFY(openAndClose());
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const qint64 before = ResidentBytes();
+
+    for (int opening = 0; opening < 1000; ++opening) QVERIFY(openAndClose());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const qint64 after = ResidentBytes();
+    qInfo("resident memory before %lld KiB, after a thousand openings %lld KiB", before / 1024,
+          after / 1024);
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
+#ifndef MOXULA_SANITIZED
+    // AddressSanitizer keeps freed memory in quarantine, so only a plain
+    // build can tell growth; allocators keep some slack, a leak grows on.
+    QVERIFY2(after - before < 512 * 1024, "memory grew with the openings");
+#endif
   }
 
   void showsItsTextsInTheirFaces() {
