@@ -25,11 +25,15 @@ constexpr int kPesetasTypingLimit = 13;
 constexpr qreal kBoxPoints = 13.5;
 constexpr qreal kLabelPoints = 15.75;
 
-QIcon ApplicationIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48}) {
-    icon.addFile(QStringLiteral(":/moxula-%1.png").arg(size), QSize(size, size));
-  }
+// Made once: the application and the window share it.
+const QIcon& ApplicationIcon() {
+  static const QIcon icon = [] {
+    QIcon sizes;
+    for (const int size : {16, 32, 48}) {
+      sizes.addFile(QStringLiteral(":/moxula-%1.png").arg(size), QSize(size, size));
+    }
+    return sizes;
+  }();
   return icon;
 }
 
