@@ -2,30 +2,39 @@
 
 #include <QKeyEvent>
 #include <QValidator>
-#include <algorithm>
 #include <utility>
 
 namespace moxula {
 
 // Qt's own maximum length also cuts the texts the program shows, so the limit
 // is a validator instead: QLineEdit validates every change the user makes and
-// undoes the ones it finds invalid.
+// undoes the ones it finds invalid. Past the limit the box may only hold the
+// program's last text with characters taken out of it: what the user deletes,
+// and what undo and redo bring back, but nothing the user adds.
 class TypingLimit final : public QValidator {
  public:
   TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   int limit() const { return limit_; }
 
-  // The length of the text before the next change.
-  void setCurrentLength(qsizetype length) { current_ = length; }
+  void setProgramText(const QString& text) { programText_ = text; }
 
   State validate(QString& input, int& /*pos*/) const override {
-    return input.size() <= std::max<qsizetype>(limit_, current_) ? Acceptable : Invalid;
+    return input.size() <= limit_ || IsTakenFrom(input, programText_) ? Acceptable : Invalid;
   }
 
  private:
+  // Whether `part` is `whole` with none, some or all of its characters taken out.
+  static bool IsTakenFrom(const QString& part, const QString& whole) {
+    qsizetype next = 0;
+    for (const QChar c : whole) {
+      if (next < part.size() && part[next] == c) ++next;
+    }
+    return next == part.size();
+  }
+
   int limit_;
-  qsizetype current_ = 0;
+  QString programText_;
 };
 
 namespace {
@@ -51,14 +60,12 @@ AmountBox::AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent)
       decimalSeparator_(std::move(decimalSeparator)) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(limit_);
-  connect(this, &QLineEdit::textChanged, limit_,
-          [this](const QString& text) { limit_->setCurrentLength(text.size()); });
 }
 
 int AmountBox::typingLimit() const { return limit_->limit(); }
 
 void AmountBox::showText(const QString& text) {
-  limit_->setCurrentLength(text.size());
+  limit_->setProgramText(text);
   setText(text);
 }
 

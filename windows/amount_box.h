@@ -11,8 +11,8 @@ class TypingLimit;
 
 // A right-aligned line edit that
 //  - refuses an edit by the user (typed, pasted, dropped or composed) that
-//    would leave its text longer than the typing limit and longer than it was,
-//    while showText() shows a text of any length whole;
+//    would leave its text longer than the typing limit, while showText()
+//    shows a text of any length whole, and the user may delete from it;
 //  - types the locale's decimal separator for the numeric keypad's decimal
 //    key, whatever character the keyboard layout gives that key;
 //  - reports every key release it receives, after the release has been handled.

@@ -180,16 +180,23 @@ class ConverterWindowTest : public QObject {
     AmountBox* pesetas = Box(window, "Pesetas");
     QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));  // 15 characters
 
+    // Past the limit the user can take characters out, undo and redo, but
+    // cannot add any.
     pesetas->setFocus();
     QTest::keyClick(pesetas, Qt::Key_End);
     QTest::keyClick(pesetas, '5');
     QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));
     QTest::keyClick(pesetas, Qt::Key_Backspace);
     QCOMPARE(pesetas->text(), QStringLiteral("-1663859999983"));
-    QTest::keyClick(pesetas, '4');  // still longer than the limit: no growing back
+    QTest::keyClick(pesetas, '5');
     QCOMPARE(pesetas->text(), QStringLiteral("-1663859999983"));
-    QTest::keyClick(pesetas, Qt::Key_Backspace);
-    QTest::keyClick(pesetas, Qt::Key_Backspace);
+    QTest::keyClick(pesetas, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));
+    QTest::keyClick(pesetas, '5');
+    QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));
+
+    // Once within the limit, typing works up to it again.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(pesetas, Qt::Key_Backspace);
     QTest::keyClick(pesetas, '7');
     QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
     QTest::keyClick(pesetas, '7');

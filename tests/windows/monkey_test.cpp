@@ -1,12 +1,12 @@
 // Ten thousand random key events and pastes into both boxes of the converter
 // window. After every event neither box holds more than the user may type
-// into it, and the other box shows what the conversion rules make of the
-// current text (or what it showed, where no key was released).
+// into it (past the limit, only the program's last text there, with
+// characters taken out), and the other box shows what the conversion rules
+// make of the current text (or what it showed, where no key was released).
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <algorithm>
 #include <array>
 
 #include "amount_box.h"
@@ -32,7 +32,7 @@ const std::array<Qt::Key, 6> kEditingKeys = {Qt::Key_Backspace, Qt::Key_Delete, 
 const std::array<Qt::Key, 5> kControlKeys = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
 
 QString OddClipboardText(QRandomGenerator& random) {
-  switch (random.bounded(5)) {
+  switch (random.bounded(6)) {
     case 0:
       return QString(int(random.bounded(1, 5000)), QLatin1Char('9'));  // very long
     case 1:
@@ -41,9 +41,20 @@ QString OddClipboardText(QRandomGenerator& random) {
       return QStringLiteral("\u0661\u0662\u066B\u0663 \u4E2D\u6587 \U0001F4B6");  // other scripts
     case 3:
       return QStringLiteral("-1.234,5");
+    case 4:
+      return QStringLiteral("-99999999999");  // converts to more than a box may take
     default:
       return QString::number(random.bounded(100000)) + QStringLiteral(",5");
   }
+}
+
+// Whether `part` is `whole` with none, some or all of its characters taken out.
+bool IsTakenFrom(const QString& part, const QString& whole) {
+  qsizetype next = 0;
+  for (const QChar c : whole) {
+    if (next < part.size() && part[next] == c) ++next;
+  }
+  return next == part.size();
 }
 
 }  // namespace
@@ -70,13 +81,13 @@ class MonkeyTest : public QObject {
     auto* euros = window.findChild<AmountBox*>(QStringLiteral("Euros"));
     auto* pesetas = window.findChild<AmountBox*>(QStringLiteral("Pesetas"));
 
+    QHash<const AmountBox*, QString> programText;  // what a rule last wrote there
     constexpr int kEvents = 10'000;
     for (int event = 0; event < kEvents; ++event) {
       const bool intoEuros = random.bounded(2u) == 0;
       AmountBox* box = intoEuros ? euros : pesetas;
       AmountBox* other = intoEuros ? pesetas : euros;
       box->setFocus();
-      const qsizetype lengthBefore = box->text().size();
       const QString otherBefore = other->text();
       const Currency resultadoBefore = window.resultado();
       bool released = true;
@@ -109,8 +120,9 @@ class MonkeyTest : public QObject {
                                   .arg(event)
                                   .arg(what, box->objectName())
                                   .arg(seed);
-      QVERIFY2(box->text().size() <= std::max<qsizetype>(box->typingLimit(), lengthBefore),
-               qPrintable(context + QStringLiteral(": ") + box->text()));
+      QVERIFY2(
+          box->text().size() <= box->typingLimit() || IsTakenFrom(box->text(), programText[box]),
+          qPrintable(context + QStringLiteral(": ") + box->text()));
 
       if (!released) {
         QVERIFY2(other->text() == otherBefore, qPrintable(context));
@@ -120,13 +132,11 @@ class MonkeyTest : public QObject {
                            resultadoBefore};
       std::string& expected = intoEuros ? state.pesetas : state.euros;
       expected = otherBefore.toStdString();
-      if (intoEuros) {
-        (void)Euros_KeyUp(state, separators, 0, 0);
-      } else {
-        (void)Pesetas_KeyUp(state, separators, 0, 0);
-      }
+      const OtherBox change =
+          intoEuros ? Euros_KeyUp(state, separators, 0, 0) : Pesetas_KeyUp(state, separators, 0, 0);
       QVERIFY2(other->text() == QString::fromStdString(expected),
                qPrintable(context + QStringLiteral(": ") + other->text()));
+      if (change == OtherBox::kRewritten) programText[other] = other->text();
       QVERIFY2(window.resultado() == state.resultado, qPrintable(context));
     }
   }
