@@ -1,6 +1,5 @@
 #include "about_dialog.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -8,6 +7,7 @@
 
 #include "converter_window.h"
 #include "fonts.h"
+#include "pictures.h"
 #include "twips.h"
 
 namespace moxula {
@@ -32,18 +32,6 @@ const std::array<Line, 2> kRule{{
     {105, 2160, 1500, Qt::white, 2},             // Line1(0)
     {90, 2160, 1500, QColor(128, 128, 128), 1},  // Line1(1), inside-solid
 }};
-
-// One icon for the program's life: Qt caches the pixmaps it renders under
-// the icon's identity, so a new icon on every opening would fill that cache.
-const QIcon& EuroPicture() {
-  static const QIcon picture = [] {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/euro-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/euro-32.png"), kPictureSize);
-    return icon;
-  }();
-  return picture;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                   const QFont& font) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
@@ -12,6 +11,7 @@
 #include "amount_box.h"
 #include "fonts.h"
 #include "locale_separators.h"
+#include "pictures.h"
 #include "twips.h"
 
 namespace moxula {
@@ -25,25 +25,12 @@ constexpr int kPesetasTypingLimit = 13;
 constexpr qreal kBoxPoints = 13.5;
 constexpr qreal kLabelPoints = 15.75;
 
-// Made once: the application and the window share it.
-const QIcon& ApplicationIcon() {
-  static const QIcon icon = [] {
-    QIcon sizes;
-    for (const int size : {16, 32, 48}) {
-      sizes.addFile(QStringLiteral(":/moxula-%1.png").arg(size), QSize(size, size));
-    }
-    return sizes;
-  }();
-  return icon;
-}
-
 AmountBox* MakeBox(const QString& name, int typingLimit, const QRect& geometry,
                    const QString& decimalSeparator, QWidget* parent) {
   auto* box = new AmountBox(typingLimit, decimalSeparator, parent);
   box->setObjectName(name);
   box->setAccessibleName(name);
   box->setGeometry(geometry);
-  box->setFont(SansSerifFont(kBoxPoints));
   return box;
 }
 
@@ -52,7 +39,6 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
-  label->setFont(SerifFont(kLabelPoints, QFont::Bold));
   label->setBuddy(buddy);
   return label;
 }
@@ -107,6 +93,16 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   connect(Autor, &QAction::triggered, this, &Form1::Autor_Click);
 
   resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
+
+  QMetaObject::invokeMethod(this, &Form1::ApplyFonts, Qt::QueuedConnection);
+}
+
+// Matching and loading the designed faces is the costliest part of starting,
+// and nothing needs them before the first paint, so they are applied when the
+// event loop starts: after the window is mapped, before it is painted.
+void Form1::ApplyFonts() {
+  for (AmountBox* box : {Euros, Pesetas}) box->setFont(SansSerifFont(kBoxPoints));
+  for (QLabel* label : {E, P}) label->setFont(SerifFont(kLabelPoints, QFont::Bold));
 }
 
 ConverterState& Form1::StateWithBoxTexts() {

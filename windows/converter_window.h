@@ -41,6 +41,8 @@ class Form1 final : public QMainWindow {
   void parasalir_Click();
   void Autor_Click();
 
+  void ApplyFonts();
+
   // The rules' view of the window, with both boxes' current texts.
   ConverterState& StateWithBoxTexts();
 

@@ -82,6 +82,8 @@ class ConverterWindowTest : public QObject {
 
   void labelsNameTheBoxesInTheRightFaces() {
     Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));  // the faces are in place by then
     const auto* euros = window.findChild<QLabel*>(QStringLiteral("E"));
     const auto* pesetas = window.findChild<QLabel*>(QStringLiteral("P"));
     QCOMPARE(euros->text(), QStringLiteral("Euros"));

@@ -1,0 +1,16 @@
+// The program's pictures, from the PNGs compiled into it.
+#pragma once
+
+#include <QIcon>
+
+namespace moxula {
+
+// A white euro sign on a light-blue ground, at 16, 32 and 48 pixels: the
+// application's and the converter window's icon.
+const QIcon& ApplicationIcon();
+
+// A black euro sign on a transparent ground, at 16 and 32 pixels: the About
+// dialog's picture.
+const QIcon& EuroPicture();
+
+}  // namespace moxula
