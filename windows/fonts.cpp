@@ -16,6 +16,11 @@ QFont FontFrom(const QStringList& families, QFont::StyleHint kind, qreal points,
   return font;
 }
 
+// The serif faces, the designed one first; the extra-bold face goes before them.
+const QStringList kSerifFamilies{
+    "Times New Roman", "Liberation Serif", "Tinos", "Times", "Nimbus Roman",
+};
+
 }  // namespace
 
 QFont SansSerifFont(qreal points, QFont::Weight weight) {
@@ -26,21 +31,11 @@ QFont SansSerifFont(qreal points, QFont::Weight weight) {
 }
 
 QFont SerifFont(qreal points, QFont::Weight weight) {
-  static const QStringList families{
-      "Times New Roman", "Liberation Serif", "Tinos", "Times", "Nimbus Roman",
-  };
-  return FontFrom(families, QFont::Serif, points, weight);
+  return FontFrom(kSerifFamilies, QFont::Serif, points, weight);
 }
 
 QFont ExtraBoldSerifFont(qreal points) {
-  static const QStringList families{
-      "Times New Roman MT Extra Bold",
-      "Times New Roman",
-      "Liberation Serif",
-      "Tinos",
-      "Times",
-      "Nimbus Roman",
-  };
+  static const QStringList families = QStringList{"Times New Roman MT Extra Bold"} + kSerifFamilies;
   return FontFrom(families, QFont::Serif, points, QFont::ExtraBold);
 }
 

@@ -15,18 +15,13 @@
 
 #include "amount_box.h"
 #include "converter_window.h"
+#include "window_helpers.h"
 
 namespace moxula {
 namespace {
 
-const QLocale kSpain(QLocale::Spanish, QLocale::Spain);
-
-template <typename T>
-T* Child(const QWidget& parent, const char* name) {
-  auto* child = parent.findChild<T*>(QString::fromLatin1(name));
-  Q_ASSERT(child);
-  return child;
-}
+using testing::Child;
+using testing::kSpain;
 
 // Chooses "Acerca de..." and runs `whileOpen` inside the dialog's modal loop.
 // Gives false if the dialog was still open five seconds later.

@@ -12,24 +12,15 @@
 
 #include "amount_box.h"
 #include "locale_separators.h"
+#include "window_helpers.h"
 
 namespace moxula {
 namespace {
 
-const QLocale kSpain(QLocale::Spanish, QLocale::Spain);
+using testing::Child;
+using testing::kSpain;
+
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
-
-AmountBox* Box(const Form1& window, const char* name) {
-  auto* box = window.findChild<AmountBox*>(QString::fromLatin1(name));
-  Q_ASSERT(box);
-  return box;
-}
-
-QAction* Command(const Form1& window, const char* name) {
-  auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
-  Q_ASSERT(action);
-  return action;
-}
 
 // Runs the application's event loop until something ends it, or fails after
 // a few seconds; gives the loop's exit code.
@@ -54,10 +45,10 @@ class ConverterWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Moxula"));
-    QCOMPARE(Box(window, "Euros")->text(), QString());
-    QCOMPARE(Box(window, "Pesetas")->text(), QString());
+    QCOMPARE(Child<AmountBox>(window, "Euros")->text(), QString());
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QString());
     QCOMPARE(window.resultado(), Currency{});
-    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+    QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, "Euros"));
   }
 
   void speaksSpanishAndShowsItsIcon() {
@@ -70,9 +61,9 @@ class ConverterWindowTest : public QObject {
     Form1 window(kSpain);
     const QList<QAction*> commands = window.menuBar()->actions();
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0], Command(window, "parasalir"));
+    QCOMPARE(commands[0], Child<QAction>(window, "parasalir"));
     QCOMPARE(commands[0]->text(), QStringLiteral("Salir"));
-    QCOMPARE(commands[1], Command(window, "Autor"));
+    QCOMPARE(commands[1], Child<QAction>(window, "Autor"));
     QCOMPARE(commands[1]->text(), QStringLiteral("Acerca de..."));
     for (QAction* command : commands) {
       QVERIFY(!command->menu());
@@ -84,18 +75,19 @@ class ConverterWindowTest : public QObject {
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));  // the faces are in place by then
-    const auto* euros = window.findChild<QLabel*>(QStringLiteral("E"));
-    const auto* pesetas = window.findChild<QLabel*>(QStringLiteral("P"));
+    const auto* euros = Child<QLabel>(window, "E");
+    const auto* pesetas = Child<QLabel>(window, "P");
     QCOMPARE(euros->text(), QStringLiteral("Euros"));
     QCOMPARE(pesetas->text(), QStringLiteral("Pts."));
-    QCOMPARE(euros->buddy(), Box(window, "Euros"));
-    QCOMPARE(pesetas->buddy(), Box(window, "Pesetas"));
-    QCOMPARE(Box(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
-    QCOMPARE(Box(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
+    QCOMPARE(euros->buddy(), Child<AmountBox>(window, "Euros"));
+    QCOMPARE(pesetas->buddy(), Child<AmountBox>(window, "Pesetas"));
+    QCOMPARE(Child<AmountBox>(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
     // Without the designed faces, the metric-compatible ones, never another kind.
     QCOMPARE(QFontInfo(euros->font()).family(), QStringLiteral("Liberation Serif"));
     QVERIFY(QFontInfo(euros->font()).bold());
-    QCOMPARE(QFontInfo(Box(window, "Euros")->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(Child<AmountBox>(window, "Euros")->font()).family(),
+             QStringLiteral("Liberation Sans"));
   }
 
   void convertsKeyByKey_data() {
@@ -128,8 +120,8 @@ class ConverterWindowTest : public QObject {
     QFETCH(QStringList, shown);
     Form1 window(locale);
     window.show();
-    AmountBox* typed = Box(window, qPrintable(box));
-    AmountBox* other = Box(window, box == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
+    AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
     for (qsizetype i = 0; i < keys.size(); ++i) {
       QTest::keyClick(typed, keys[i].toLatin1());
       QCOMPARE(other->text(), shown[i]);
@@ -141,12 +133,12 @@ class ConverterWindowTest : public QObject {
   void emptyingTheBoxShowsZero() {
     Form1 window(kSpain);
     window.show();
-    QTest::keyClick(Box(window, "Euros"), '2');
-    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("333"));
+    QTest::keyClick(Child<AmountBox>(window, "Euros"), '2');
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("333"));
     QCOMPARE(window.resultado(), Currency{3'327'720});
-    QTest::keyClick(Box(window, "Euros"), Qt::Key_Backspace);
-    QCOMPARE(Box(window, "Euros")->text(), QString());
-    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("0"));
+    QTest::keyClick(Child<AmountBox>(window, "Euros"), Qt::Key_Backspace);
+    QCOMPARE(Child<AmountBox>(window, "Euros")->text(), QString());
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("0"));
   }
 
   void refusesTypingPastTheLimit_data() {
@@ -163,8 +155,8 @@ class ConverterWindowTest : public QObject {
     QFETCH(QString, full);
     Form1 window(kSpain);
     window.show();
-    AmountBox* typed = Box(window, qPrintable(box));
-    AmountBox* other = Box(window, box == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
+    AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
     QTest::keyClicks(typed, full);
     QCOMPARE(typed->text(), full);
 
@@ -178,8 +170,8 @@ class ConverterWindowTest : public QObject {
   void showsALongResultWholeAndLetsItBeShortened() {
     Form1 window(kSpain);
     window.show();
-    QTest::keyClicks(Box(window, "Euros"), QStringLiteral("-99999999999"));
-    AmountBox* pesetas = Box(window, "Pesetas");
+    QTest::keyClicks(Child<AmountBox>(window, "Euros"), QStringLiteral("-99999999999"));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
     QCOMPARE(pesetas->text(), QStringLiteral("-16638599999834"));  // 15 characters
 
     // Past the limit the user can take characters out, undo and redo, but
@@ -208,11 +200,11 @@ class ConverterWindowTest : public QObject {
   void pastingWithKeysConvertsOnRelease() {
     Form1 window(kSpain);
     window.show();
-    AmountBox* euros = Box(window, "Euros");
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
     QApplication::clipboard()->setText(QStringLiteral("12,5"));
     QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(euros->text(), QStringLiteral("12,5"));
-    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("2080"));
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("2080"));
 
     // A paste that would not fit is refused whole: part of a number is
     // another number.
@@ -224,13 +216,13 @@ class ConverterWindowTest : public QObject {
   void pastingWithTheMouseWaitsForAKeyRelease() {
     Form1 window(kSpain);
     window.show();
-    AmountBox* euros = Box(window, "Euros");
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
     QApplication::clipboard()->setText(QStringLiteral("2"));
     euros->paste();  // what the context menu and a middle click do
     QCOMPARE(euros->text(), QStringLiteral("2"));
-    QCOMPARE(Box(window, "Pesetas")->text(), QString());
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QString());
     QTest::keyClick(euros, Qt::Key_Shift);
-    QCOMPARE(Box(window, "Pesetas")->text(), QStringLiteral("333"));
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("333"));
   }
 
   void keypadDecimalTypesTheLocalesSeparator_data() {
@@ -255,25 +247,25 @@ class ConverterWindowTest : public QObject {
     QFETCH(QString, pesetas);
     Form1 window(locale);
     window.show();
-    AmountBox* euros = Box(window, "Euros");
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
     QTest::keyClick(euros, Qt::Key_1, Qt::KeypadModifier);
     QTest::keyClick(euros, Qt::Key(key), Qt::KeypadModifier);
     QTest::keyClick(euros, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(euros->text(), text);
-    QCOMPARE(Box(window, "Pesetas")->text(), pesetas);
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 
   void tabMovesBetweenTheTwoBoxesOnly() {
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+    QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, "Euros"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Box(window, "Pesetas"));
+    QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, "Pesetas"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Box(window, "Euros"));
+    QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, "Euros"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Box(window, "Pesetas"));
+    QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, "Pesetas"));
     QCOMPARE(window.menuBar()->focusPolicy(), Qt::NoFocus);
   }
 
@@ -284,10 +276,10 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(window.centralWidget()->size(), QSize(206, 97));
     for (const QSize size : {QSize(206, 97), QSize(640, 480)}) {
       window.resize(size.width(), size.height() + window.menuBar()->height());
-      QCOMPARE(Box(window, "Euros")->geometry(), QRect(8, 8, 137, 33));
-      QCOMPARE(Box(window, "Pesetas")->geometry(), QRect(8, 48, 137, 33));
-      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("E"))->geometry(), QRect(152, 16, 57, 25));
-      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("P"))->geometry(), QRect(152, 56, 41, 25));
+      QCOMPARE(Child<AmountBox>(window, "Euros")->geometry(), QRect(8, 8, 137, 33));
+      QCOMPARE(Child<AmountBox>(window, "Pesetas")->geometry(), QRect(8, 48, 137, 33));
+      QCOMPARE(Child<QLabel>(window, "E")->geometry(), QRect(152, 16, 57, 25));
+      QCOMPARE(Child<QLabel>(window, "P")->geometry(), QRect(152, 56, 41, 25));
     }
   }
 
@@ -304,7 +296,7 @@ class ConverterWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer::singleShot(0, &window, [&] {
       if (throughSalir) {
-        Command(window, "parasalir")->trigger();
+        Child<QAction>(window, "parasalir")->trigger();
       } else {
         window.windowHandle()->close();
       }

@@ -13,6 +13,7 @@
 #include "conversion/rules.h"
 #include "converter_window.h"
 #include "locale_separators.h"
+#include "window_helpers.h"
 
 namespace moxula {
 namespace {
@@ -48,6 +49,8 @@ QString OddClipboardText(QRandomGenerator& random) {
   }
 }
 
+using testing::Child;
+
 // Whether `part` is `whole` with none, some or all of its characters taken out.
 bool IsTakenFrom(const QString& part, const QString& whole) {
   qsizetype next = 0;
@@ -78,8 +81,8 @@ class MonkeyTest : public QObject {
     Form1 window(locale);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* euros = window.findChild<AmountBox*>(QStringLiteral("Euros"));
-    auto* pesetas = window.findChild<AmountBox*>(QStringLiteral("Pesetas"));
+    auto* euros = Child<AmountBox>(window, "Euros");
+    auto* pesetas = Child<AmountBox>(window, "Pesetas");
 
     QHash<const AmountBox*, QString> programText;  // what a rule last wrote there
     constexpr int kEvents = 10'000;
