@@ -11,9 +11,9 @@
 namespace moxula {
 namespace {
 
-const Separators kSpain{",", "."};
+const NumberConventions kSpain{.decimal = ",", .group = "."};
 
-template <OtherBox (*Rule)(ConverterState&, const Separators&, std::uint16_t, std::uint16_t),
+template <OtherBox (*Rule)(ConverterState&, const NumberConventions&, std::uint16_t, std::uint16_t),
           std::string ConverterState::*Typed>
 void KeyRelease(benchmark::State& state, const char* text) {
   ConverterState form{};

@@ -14,61 +14,213 @@ constexpr double kScale = 10'000.0;  // ten-thousandths in a unit
 // 2^63 and -2^63 are exact doubles; the counts that fit lie in [-2^63, 2^63).
 constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
 
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
-constexpr std::string_view kThinSpace = "\u2009";
 constexpr std::string_view kRightSingleQuote = "\u2019";
+constexpr std::string_view kArabicDecimal = "\u066B";
+constexpr std::string_view kArabicThousands = "\u066C";
+constexpr std::string_view kMinusSign = "\u2212";
+// Spaces that a keyboard, a word processor or a locale puts between groups.
+constexpr std::array<std::string_view, 4> kSpaces = {" ", "\u00A0", "\u202F", "\u2009"};
+// Bidi marks that right-to-left locales put into their signs.
+constexpr std::array<std::string_view, 3> kMarks = {"\u061C", "\u200E", "\u200F"};
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// The texts that may stand between digit groups: the locale's own separator
-// and the plain character a keyboard types for it, never the decimal one.
-class GroupSeparators {
- public:
-  explicit GroupSeparators(const Separators& separators) : decimal_(separators.decimal) {
-    const std::string_view group = separators.group;
-    Add(group);
-    if (group == kNoBreakSpace || group == kNarrowNoBreakSpace || group == kThinSpace) {
-      Add(" ");
-    } else if (group == kRightSingleQuote) {
-      Add("'");
-    }
+// Whether `text` starts with `token`, a short non-empty text. Most tokens
+// differ from the text in their first byte; testing it before calling
+// memcmp keeps a reading within a few dozen nanoseconds.
+bool Starts(std::string_view text, std::string_view token) {
+  return !text.empty() && text[0] == token[0] && text.starts_with(token);
+}
+
+bool IsSpace(std::string_view text) {
+  return text == " " || (!text.empty() && !IsAscii(text[0]) &&
+                         std::find(kSpaces.begin(), kSpaces.end(), text) != kSpaces.end());
+}
+
+// The length of the bidi mark that starts `rest`, or 0.
+std::size_t MarkLength(std::string_view rest) {
+  if (rest.empty() || IsAscii(rest[0])) return 0;  // as most texts are
+  for (const std::string_view mark : kMarks) {
+    if (Starts(rest, mark)) return mark.size();
   }
+  return 0;
+}
 
-  // The length of the separator that starts `rest` and is followed by a
-  // digit, or 0 when there is none.
-  std::size_t MatchBeforeDigit(std::string_view rest) const {
-    for (std::size_t i = 0; i < size_; ++i) {
-      const std::string_view token = tokens_[i];
-      if (rest.size() > token.size() && rest.starts_with(token) && IsDigit(rest[token.size()])) {
-        return token.size();
+// A locale's sign without the bidi marks at either end.
+std::string_view WithoutMarks(std::string_view sign) {
+  while (const std::size_t length = MarkLength(sign)) sign.remove_prefix(length);
+  // Every mark ends in a byte that is not ASCII.
+  for (bool trimmed = !sign.empty() && !IsAscii(sign.back()); trimmed;) {
+    trimmed = false;
+    for (const std::string_view mark : kMarks) {
+      if (sign.ends_with(mark)) {
+        sign.remove_suffix(mark.size());
+        trimmed = true;
       }
     }
-    return 0;
+  }
+  return sign;
+}
+
+// A few texts that may each stand for one part of a number. They point into
+// the conventions or into constants, so building one costs no allocation.
+template <std::size_t Capacity>
+class Tokens {
+ public:
+  void Add(std::string_view token) {
+    if (!token.empty() && size_ < tokens_.size()) tokens_[size_++] = token;
+  }
+
+  bool Has(std::string_view token) const {
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (Starts(token, tokens_[i]) && token.size() == tokens_[i].size()) return true;
+    }
+    return false;
+  }
+
+  // The length of the longest token that starts `rest`, or 0.
+  std::size_t Match(std::string_view rest) const {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (tokens_[i].size() > longest && Starts(rest, tokens_[i])) longest = tokens_[i].size();
+    }
+    return longest;
   }
 
  private:
-  void Add(std::string_view token) {
-    if (!token.empty() && token != decimal_) tokens_[size_++] = token;
+  std::array<std::string_view, Capacity> tokens_;
+  std::size_t size_ = 0;
+};
+
+// Which digits a number is written in; set by its first digit.
+enum class Script { kUnknown, kAscii, kLocal };
+
+// What may stand for each part of a number in the given conventions: the
+// locale's own texts and the plain characters that serve for them. Built on
+// every reading, so it only compares a few short texts.
+class Vocabulary {
+ public:
+  explicit Vocabulary(const NumberConventions& conventions)
+      : primary_(conventions.primaryGroup), secondary_(conventions.secondaryGroup) {
+    const std::string_view decimal = conventions.decimal;
+    const std::string_view group = conventions.group;
+    decimals_.Add(decimal);
+    if (decimal == kArabicDecimal && group != ".") decimals_.Add(".");
+    // A separator that could be read as decimal never groups.
+    const auto addGroup = [this](std::string_view token) {
+      if (!decimals_.Has(token)) groups_.Add(token);
+    };
+    if (IsSpace(group)) {
+      for (const std::string_view space : kSpaces) addGroup(space);
+    } else {
+      addGroup(group);
+      if (group == kRightSingleQuote) addGroup("'");
+      if (group == kArabicThousands) addGroup(",");
+    }
+
+    minus_.Add("-");
+    minus_.Add(kMinusSign);
+    minus_.Add(WithoutMarks(conventions.minus));
+    for (const std::string_view plus : {std::string_view("+"), WithoutMarks(conventions.plus)}) {
+      if (!minus_.Has(plus)) plus_.Add(plus);
+    }
+
+    // ASCII digits are read as ASCII whatever the locale says.
+    const std::string& zero = conventions.digits[0];
+    if (!zero.empty() && !IsAscii(zero[0])) digits_ = &conventions.digits;
   }
 
-  std::string_view decimal_;
-  std::array<std::string_view, 2> tokens_{};
-  std::size_t size_ = 0;
+  std::size_t Decimal(std::string_view rest) const { return decimals_.Match(rest); }
+  std::size_t Group(std::string_view rest) const { return groups_.Match(rest); }
+  std::size_t Minus(std::string_view rest) const { return minus_.Match(rest); }
+  std::size_t Plus(std::string_view rest) const { return plus_.Match(rest); }
+
+  // The locale digit, when not ASCII, that starts `rest`: its value and
+  // length, or a length of 0.
+  std::pair<char, std::size_t> LocalDigit(std::string_view rest) const {
+    if (digits_ == nullptr) return {'0', 0};
+    for (std::size_t d = 0; d < digits_->size(); ++d) {
+      const std::string_view digit = (*digits_)[d];
+      if (!digit.empty() && !IsAscii(digit[0]) && Starts(rest, digit)) {
+        return {static_cast<char>('0' + d), digit.size()};
+      }
+    }
+    return {'0', 0};
+  }
+
+  bool DigitStarts(std::string_view rest) const {
+    return !rest.empty() && (IsDigit(rest[0]) || (!IsAscii(rest[0]) && LocalDigit(rest).second));
+  }
+
+  std::size_t PrimaryGroup() const { return primary_; }
+  std::size_t SecondaryGroup() const { return secondary_; }
+
+ private:
+  std::size_t primary_;
+  std::size_t secondary_;
+  Tokens<2> decimals_;
+  Tokens<4> groups_;
+  Tokens<3> minus_;
+  Tokens<2> plus_;
+  const std::array<std::string, 10>* digits_ = nullptr;  // when they are not ASCII
+};
+
+// Follows the sizes of the digit groups of a number as they are read, and
+// tells whether they keep to one of the accepted patterns: groups of three,
+// or the locale's own sizes.
+class GroupPattern {
+ public:
+  // `leading` is the number of digits before the first group separator.
+  GroupPattern(const Vocabulary& vocabulary, std::size_t leading)
+      : primary_(vocabulary.PrimaryGroup()),
+        secondary_(vocabulary.SecondaryGroup()),
+        threes_(leading >= 1 && leading <= 3),
+        own_(leading >= 1 && leading <= secondary_) {}
+
+  // Takes the size of the next group; false once no pattern can fit.
+  bool Next(std::size_t size) {
+    if (pending_) {  // the group before was not the last one
+      threes_ = threes_ && last_ == 3;
+      own_ = own_ && last_ == secondary_;
+    }
+    pending_ = true;
+    last_ = size;
+    return threes_ || own_;
+  }
+
+  // Whether the groups read so far fit, the last one included; true when
+  // there were none.
+  bool Complete() const {
+    return !pending_ || (threes_ && last_ == 3) || (own_ && last_ == primary_);
+  }
+
+ private:
+  std::size_t primary_;
+  std::size_t secondary_;
+  bool threes_;
+  bool own_;
+  bool pending_ = false;
+  std::size_t last_ = 0;
 };
 
 // Walks a text once, copying the parts of a number into the plain form
 // that std::from_chars reads: [-]digits[.digits][e[-]digits].
 class NumberScanner {
  public:
-  explicit NumberScanner(std::string_view text) : text_(text) {}
+  NumberScanner(std::string_view text, const Vocabulary& vocabulary)
+      : text_(text), vocabulary_(vocabulary) {}
 
   bool AtEnd() const { return pos_ == text_.size(); }
   std::string_view Rest() const { return text_.substr(pos_); }
 
   void SkipBlanks() {
     while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+  }
+
+  void SkipMarks() {
+    while (const std::size_t length = MarkLength(Rest())) pos_ += length;
   }
 
   // Consumes `c` if it is next.
@@ -78,26 +230,63 @@ class NumberScanner {
     return true;
   }
 
-  // Consumes `token` if it is next; an empty token never matches.
-  bool Take(std::string_view token) {
-    if (token.empty() || !Rest().starts_with(token)) return false;
-    pos_ += token.size();
-    return true;
+  // Consumes `length` bytes if it is not 0.
+  bool Take(std::size_t length) {
+    pos_ += length;
+    return length != 0;
   }
 
-  void Skip(std::size_t count) { pos_ += count; }
+  // Consumes a sign with the marks around it; appends a minus to `out`.
+  // Marks without a sign are left in place.
+  void TakeSign(std::string& out) {
+    const std::size_t start = pos_;
+    SkipMarks();
+    if (Take(vocabulary_.Minus(Rest()))) {
+      out += '-';
+    } else if (!Take(vocabulary_.Plus(Rest()))) {
+      pos_ = start;
+      return;
+    }
+    SkipMarks();
+  }
 
-  // Consumes a run of ASCII digits, appends it to `out`, returns its length.
+  // The length of the group separator that starts the rest and is followed
+  // by a digit, or 0 when there is none.
+  std::size_t GroupBeforeDigit() const {
+    const std::size_t length = vocabulary_.Group(Rest());
+    return length != 0 && vocabulary_.DigitStarts(Rest().substr(length)) ? length : 0;
+  }
+
+  // Consumes a run of digits in `script`, which the first digit of the
+  // number sets; appends them to `out` as ASCII and gives their count.
   std::size_t TakeDigits(std::string& out) {
     const std::size_t start = pos_;
-    while (!AtEnd() && IsDigit(text_[pos_])) ++pos_;
-    out.append(text_.substr(start, pos_ - start));
-    return pos_ - start;
+    if (script_ != Script::kLocal) {
+      while (!AtEnd() && IsDigit(text_[pos_])) ++pos_;
+      if (pos_ != start) {
+        script_ = Script::kAscii;
+        out.append(text_.substr(start, pos_ - start));
+        return pos_ - start;
+      }
+    }
+    if (script_ == Script::kAscii) return 0;
+    std::size_t count = 0;
+    while (!AtEnd()) {
+      const auto [digit, length] = vocabulary_.LocalDigit(Rest());
+      if (length == 0) break;
+      script_ = Script::kLocal;
+      out += digit;
+      pos_ += length;
+      ++count;
+    }
+    return count;
   }
 
  private:
   std::string_view text_;
+  const Vocabulary& vocabulary_;
   std::size_t pos_ = 0;
+  Script script_ = Script::kUnknown;
 };
 
 // The number written in `plain` (the scanner's output) lies at or above 1 in
@@ -150,31 +339,27 @@ std::uint64_t Magnitude(std::int64_t value) {
 
 }  // namespace
 
-Result<double> ReadNumber(std::string_view text, const Separators& separators) {
+Result<double> ReadNumber(std::string_view text, const NumberConventions& conventions) {
   const ConversionError mismatch(ConversionError::kTypeMismatch);
-  const GroupSeparators groups(separators);
-  NumberScanner scan(text);
+  const Vocabulary vocabulary(conventions);
+  NumberScanner scan(text, vocabulary);
   std::string plain;
   plain.reserve(text.size() + 2);
 
   scan.SkipBlanks();
-  if (scan.Take('-')) {
-    plain += '-';
-  } else {
-    scan.Take('+');
-  }
+  scan.TakeSign(plain);
 
   const std::size_t leading = scan.TakeDigits(plain);
   std::size_t digits = leading;
-  while (const std::size_t length = groups.MatchBeforeDigit(scan.Rest())) {
-    if (leading == 0 || leading > 3) return mismatch;
-    scan.Skip(length);
+  GroupPattern pattern(vocabulary, leading);
+  while (scan.Take(scan.GroupBeforeDigit())) {
     const std::size_t group = scan.TakeDigits(plain);
-    if (group != 3) return mismatch;
+    if (!pattern.Next(group)) return mismatch;
     digits += group;
   }
+  if (!pattern.Complete()) return mismatch;
 
-  if (scan.Take(std::string_view(separators.decimal))) {
+  if (scan.Take(vocabulary.Decimal(scan.Rest()))) {
     plain += '.';
     digits += scan.TakeDigits(plain);
   }
@@ -224,14 +409,14 @@ std::string FormatWhole(Currency amount) {
   return text;
 }
 
-std::string FormatFixed(Currency amount, const Separators& separators) {
+std::string FormatFixed(Currency amount, const NumberConventions& conventions) {
   const std::int64_t cents = DivideRoundingHalfAway(amount.count, 100);
   const std::uint64_t magnitude = Magnitude(cents);
   const std::uint64_t fraction = magnitude % 100;
   std::string text;
   if (cents < 0) text += '-';
   AppendInteger(text, magnitude / 100);
-  text += separators.decimal;
+  text += conventions.decimal;
   text += static_cast<char>('0' + fraction / 10);
   text += static_cast<char>('0' + fraction % 10);
   return text;

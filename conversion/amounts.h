@@ -1,11 +1,13 @@
 // Amounts and number text: the arithmetic vocabulary of both conversions.
 //
 // Everything here is pure and stateless. The user's number conventions reach it
-// as a `Separators` value passed in by the caller; nothing reads the machine's
+// as a `NumberConventions` value passed in by the caller; nothing reads the machine's
 // locale. Failures are returned, never thrown, as a `ConversionError` carrying
 // the error number the converter window tests for.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,29 +62,56 @@ class [[nodiscard]] Result {
   std::variant<T, ConversionError> state_;
 };
 
-// The user's number conventions, as UTF-8 text. Either separator may be
-// several bytes long (U+202F between groups in French, U+2019 in Swiss German).
-struct Separators {
-  std::string decimal;
-  std::string group;
+// The number conventions of the user's locale, all text in UTF-8. The
+// defaults are the plain ASCII forms, grouped in threes.
+struct NumberConventions {
+  // Either separator may be several bytes long (U+202F between groups in
+  // French, U+2019 in Swiss German, U+066B and U+066C in Arabic).
+  std::string decimal = ".";
+  std::string group = ",";
+  // The sizes of the digit groups: `primaryGroup` digits in the group next to
+  // the decimal separator, `secondaryGroup` in each group before it (3 and 3
+  // in most locales, 3 and 2 in Indian grouping).
+  std::size_t primaryGroup = 3;
+  std::size_t secondaryGroup = 3;
+  // The locale's ten digits, zero first; ASCII ones where the locale writes
+  // ASCII digits.
+  std::array<std::string, 10> digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  // The locale's signs, as it writes them, bidi marks included.
+  std::string minus = "-";
+  std::string plus = "+";
 };
 
 // Reads the whole of `text` (UTF-8) as a decimal number:
 //
-//   [blanks] [+|-] digits [decimal [digits]] [(e|E) [+|-] digits] [blanks]
+//   [blanks] [sign] digits [decimal [digits]] [(e|E) [+|-] digits] [blanks]
 //
-// where blanks are spaces and tabs, at least one digit stands before the
-// exponent, and the digits before the decimal separator are either ungrouped
-// or grouped as 1 to 3 digits followed by groups of exactly 3, each after a
-// group separator. Where the group separator is a no-break, narrow no-break or
-// thin space a plain space serves too; where it is U+2019 a plain apostrophe
-// does. A group separator equal to the decimal separator is ignored.
+// where blanks are spaces and tabs, and at least one digit stands before the
+// exponent.
+//  - Digits are ASCII or the locale's own, one script for the whole number,
+//    the exponent's digits included.
+//  - The digits before the decimal separator are ungrouped, or grouped as
+//    1 to 3 digits followed by groups of exactly 3, or in the locale's own
+//    sizes: 1 to `secondaryGroup` digits, groups of `secondaryGroup`, and a
+//    last group of `primaryGroup`. Each group stands after a group separator.
+//  - A group separator is the locale's own. Where that is any of U+0020,
+//    U+00A0, U+202F and U+2009, every one of these four serves; where it is
+//    U+2019 an ASCII apostrophe serves too, and where it is U+066C an ASCII
+//    comma. None of them counts where it is also a decimal separator.
+//  - A decimal separator is the locale's own; where that is U+066B, an ASCII
+//    point serves too, unless a point stands between groups.
+//  - A sign is one minus (ASCII, U+2212 or the locale's own) or one plus
+//    (ASCII or the locale's own), right before the digits or the decimal
+//    separator. The bidi marks U+061C, U+200E and U+200F right before or
+//    after it are ignored; the locale's signs count without the marks they
+//    carry at either end.
 //
 // Gives the correctly rounded double; a magnitude too small for a double reads
 // as zero of the same sign. Fails with 13 for anything else (the empty text,
-// blanks only, a lone sign or separator, misplaced group separators, currency
-// signs, text after the number) and with 6 for a magnitude too large.
-Result<double> ReadNumber(std::string_view text, const Separators& separators);
+// blanks only, a lone sign or separator, misplaced group separators, digits of
+// two scripts, marks away from the sign, currency signs, text after the
+// number) and with 6 for a magnitude too large.
+Result<double> ReadNumber(std::string_view text, const NumberConventions& conventions);
 
 // Scales `value` to ten-thousandths in double precision and takes the nearest
 // count, an exact half going to the even neighbour. Fails with 6 when `value`
@@ -95,8 +124,9 @@ std::string FormatWhole(Currency amount);
 
 // Two decimal places, an exact half away from zero: an optional minus sign,
 // the whole part with at least one digit and no grouping, the decimal
-// separator exactly as given, and two digits. An amount that rounds to zero
-// gives the unsigned zero.
-std::string FormatFixed(Currency amount, const Separators& separators);
+// separator exactly as given, and two digits, all of them ASCII whatever the
+// locale's digits and signs. An amount that rounds to zero gives the unsigned
+// zero.
+std::string FormatFixed(Currency amount, const NumberConventions& conventions);
 
 }  // namespace moxula

@@ -17,8 +17,9 @@ OtherBox Trap(ConversionError error, std::string& other) {
 // an amount whose conversion overflows ends in the trap.
 template <typename ConvertFn, typename FormatFn>
 OtherBox Convert(const std::string& typed, std::string& other, Currency& resultado,
-                 const Separators& separators, double limit, ConvertFn convert, FormatFn format) {
-  const Result<double> amount = ReadNumber(typed, separators);
+                 const NumberConventions& conventions, double limit, ConvertFn convert,
+                 FormatFn format) {
+  const Result<double> amount = ReadNumber(typed, conventions);
   if (!amount) return Trap(amount.error(), other);
   const Result<Currency> converted = ToCurrency(convert(*amount));
   if (!converted) return Trap(converted.error(), other);
@@ -29,21 +30,21 @@ OtherBox Convert(const std::string& typed, std::string& other, Currency& resulta
 
 }  // namespace
 
-OtherBox Euros_KeyUp(ConverterState& form, const Separators& separators,
+OtherBox Euros_KeyUp(ConverterState& form, const NumberConventions& conventions,
                      [[maybe_unused]] std::uint16_t KeyCode, [[maybe_unused]] std::uint16_t Shift) {
   return Convert(
-      form.euros, form.pesetas, form.resultado, separators, kEuroLimit,
+      form.euros, form.pesetas, form.resultado, conventions, kEuroLimit,
       [](double euros) { return euros * kPesetasPerEuro; },
       [](Currency pesetas) { return FormatWhole(pesetas); });
 }
 
-OtherBox Pesetas_KeyUp(ConverterState& form, const Separators& separators,
+OtherBox Pesetas_KeyUp(ConverterState& form, const NumberConventions& conventions,
                        [[maybe_unused]] std::uint16_t KeyCode,
                        [[maybe_unused]] std::uint16_t Shift) {
   return Convert(
-      form.pesetas, form.euros, form.resultado, separators, kPesetaLimit,
+      form.pesetas, form.euros, form.resultado, conventions, kPesetaLimit,
       [](double pesetas) { return pesetas / kPesetasPerEuro; },
-      [&separators](Currency euros) { return FormatFixed(euros, separators); });
+      [&conventions](Currency euros) { return FormatFixed(euros, conventions); });
 }
 
 }  // namespace moxula

@@ -35,13 +35,13 @@ enum class OtherBox { kRewritten, kUnchanged };
 // for more than 99,999,999 euros, "0" for text that is not a number, and no
 // change when the amount or its conversion is out of range. `KeyCode` and
 // `Shift` are the released key and modifiers; every key converts alike.
-OtherBox Euros_KeyUp(ConverterState& form, const Separators& separators, std::uint16_t KeyCode,
-                     std::uint16_t Shift);
+OtherBox Euros_KeyUp(ConverterState& form, const NumberConventions& conventions,
+                     std::uint16_t KeyCode, std::uint16_t Shift);
 
 // Converts the peseta box's text to euros with two decimals into `euros`:
 // "Sobrepasado" for more than 9,999,999,999 pesetas, "0" for text that is not
 // a number, and no change when the amount or its conversion is out of range.
-OtherBox Pesetas_KeyUp(ConverterState& form, const Separators& separators, std::uint16_t KeyCode,
-                       std::uint16_t Shift);
+OtherBox Pesetas_KeyUp(ConverterState& form, const NumberConventions& conventions,
+                       std::uint16_t KeyCode, std::uint16_t Shift);
 
 }  // namespace moxula

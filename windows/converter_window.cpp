@@ -10,7 +10,7 @@
 #include "about_dialog.h"
 #include "amount_box.h"
 #include "fonts.h"
-#include "locale_separators.h"
+#include "locale_conventions.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -59,13 +59,13 @@ bool PrepareApplication(QApplication& application) {
 }
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
-    : QMainWindow(parent), separators_(SeparatorsFor(locale)) {
+    : QMainWindow(parent), conventions_(ConventionsFor(locale)) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
 
   // Controls sit at fixed places, as designed; enlarging the window moves none.
   auto* client = new QWidget(this);
-  const QString decimal = QString::fromStdString(separators_.decimal);
+  const QString decimal = QString::fromStdString(conventions_.decimal);
   Euros = MakeBox(QStringLiteral("Euros"), kEurosTypingLimit, TwipsRect(120, 120, 2055, 495),
                   decimal, client);
   Pesetas = MakeBox(QStringLiteral("Pesetas"), kPesetasTypingLimit, TwipsRect(120, 720, 2055, 495),
@@ -112,14 +112,14 @@ ConverterState& Form1::StateWithBoxTexts() {
 }
 
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
-  if (moxula::Euros_KeyUp(StateWithBoxTexts(), separators_, KeyCode, Shift) ==
+  if (moxula::Euros_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
     Pesetas->showText(QString::fromStdString(state_.pesetas));
   }
 }
 
 void Form1::Pesetas_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
-  if (moxula::Pesetas_KeyUp(StateWithBoxTexts(), separators_, KeyCode, Shift) ==
+  if (moxula::Pesetas_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
     Euros->showText(QString::fromStdString(state_.euros));
   }

@@ -46,7 +46,7 @@ class Form1 final : public QMainWindow {
   // The rules' view of the window, with both boxes' current texts.
   ConverterState& StateWithBoxTexts();
 
-  Separators separators_;
+  NumberConventions conventions_;
   ConverterState state_;
 
   AmountBox* Euros;

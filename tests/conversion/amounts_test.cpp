@@ -12,8 +12,14 @@
 namespace moxula {
 namespace {
 
+using testing::kEgypt;
 using testing::kFrance;
+using testing::kIndia;
+using testing::kIran;
+using testing::kIsrael;
+using testing::kNepal;
 using testing::kSpain;
+using testing::kSweden;
 using testing::kSwissGerman;
 using testing::kUnitedStates;
 
@@ -22,7 +28,7 @@ constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
 struct ReadsAs {
   std::string text;
-  Separators separators;
+  NumberConventions conventions;
   double value;
 };
 
@@ -67,13 +73,13 @@ TEST(ReadNumber, ReadsNumbersInTheGivenConventions) {
       {"0e99999", kSpain, 0.0},
       {"4,9406564584124654e-324", kSpain, 4.9406564584124654e-324},  // least subnormal
       // a group separator that is also the decimal one is taken as decimal
-      {"1,5", Separators{",", ","}, 1.5},
-      // separators of several bytes in odd places are still read bytewise
-      {"1\u066C234\u066B5", Separators{"\u066B", "\u066C"}, 1234.5},
+      {"1,5", NumberConventions{.decimal = ",", .group = ","}, 1.5},
+      // separators of several bytes
+      {"1\u066C234\u066B5", kEgypt, 1234.5},
   };
-  for (const auto& [text, separators, value] : cases) {
+  for (const auto& [text, conventions, value] : cases) {
     SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, separators);
+    const Result<double> read = ReadNumber(text, conventions);
     ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
     EXPECT_EQ(*read, value);
     EXPECT_EQ(std::signbit(*read), std::signbit(value));
@@ -82,7 +88,7 @@ TEST(ReadNumber, ReadsNumbersInTheGivenConventions) {
 
 struct FailsWith {
   std::string text;
-  Separators separators;
+  NumberConventions conventions;
   int number;
 };
 
@@ -101,7 +107,6 @@ TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
       {"1.2345", kSpain, kMismatch},
       {"1,23", kUnitedStates, kMismatch},
       {"12 5", kFrance, kMismatch},
-      {"1\u00A0234", kFrance, kMismatch},  // only U+202F and a plain space group here
       {"1'23", kSwissGerman, kMismatch},
       {"1 234", kSpain, kMismatch},
       {".123", kSpain, kMismatch},
@@ -132,7 +137,7 @@ TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
       {"nan", kSpain, kMismatch},
       {"inf", kSpain, kMismatch},
       {"Infinity", kSpain, kMismatch},
-      {"\u0661\u0662", kSpain, kMismatch},  // Arabic-Indic digits
+      {"\u0661\u0662", kSpain, kMismatch},  // Arabic-Indic digits where the locale has none
       {"\uFF11", kSpain, kMismatch},        // fullwidth digit one
       {"12,5abc", kSpain, kMismatch},
       {std::string("1\0", 2), kSpain, kMismatch},
@@ -144,9 +149,129 @@ TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
       {"1e99999999999999999999", kSpain, kOverflow},
       {"0,001e99999", kSpain, kOverflow},
   };
-  for (const auto& [text, separators, number] : cases) {
+  for (const auto& [text, conventions, number] : cases) {
     SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, separators);
+    const Result<double> read = ReadNumber(text, conventions);
+    ASSERT_FALSE(read.has_value()) << "read as " << *read;
+    EXPECT_EQ(read.error().number(), number);
+  }
+}
+
+// The locale's own forms of a number, and the texts next to them that stay
+// outside: each table row below has its neighbour in the next test.
+TEST(ReadNumber, ReadsEachLocalesOwnForms) {
+  const NumberConventions kArabicPointGroups{.decimal = "\u066B", .group = "."};
+  const NumberConventions kArabicGroupsCommaDecimal{.decimal = ",", .group = "\u066C"};
+  const ReadsAs cases[] = {
+      // the locale's digits, and ASCII digits in every locale
+      {"\u0661\u0662", kEgypt, 12.0},
+      {"\u0661\u066C\u0662\u0663\u0664\u066B\u0665", kEgypt, 1234.5},
+      {"12", kEgypt, 12.0},
+      {"\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9\u06F0", kIran, 1234567890.0},
+      {"\u0967\u0968,\u0969\u096A,\u096B\u096C\u096D.\u096E\u096F", kNepal, 1234567.89},
+      {"\u0661e\u0663", kEgypt, 1000.0},  // an exponent in the number's digits
+      {"\u0661\u066B\u0665E-\u0662", kEgypt, 0.015},
+      // the locale's own grouping, besides threes
+      {"1,00,000", kIndia, 100000.0},
+      {"12,34,567.89", kIndia, 1234567.89},
+      {"-1,00,00,000", kIndia, -10000000.0},
+      {"1,234,567", kIndia, 1234567.0},
+      {"12,345", kIndia, 12345.0},
+      {"1,000", kIndia, 1000.0},
+      // any of four spaces where the locale groups with one of them
+      {"1\u00A0234,5", kFrance, 1234.5},
+      {"1\u2009234,5", kFrance, 1234.5},
+      {"1\u202F234\u00A0567 890", kFrance, 1234567890.0},
+      {"1\u202F234", kSweden, 1234.0},
+      {"1 234", kSweden, 1234.0},
+      // ASCII stand-ins for the Arabic separators
+      {"1,234.5", kEgypt, 1234.5},
+      {"\u0661,\u0662\u0663\u0664.\u0665", kEgypt, 1234.5},
+      {"1\u066C234.5", kEgypt, 1234.5},
+      {"1.500", kArabicPointGroups, 1500.0},    // where a point groups, it only groups
+      {"1,5", kArabicGroupsCommaDecimal, 1.5},  // where a comma is decimal, it only is
+      // signs: the locale's own, U+2212 and ASCII, with bidi marks about them
+      {"\u22125", kSpain, -5.0},
+      {"\u22121\u00A0234,5", kSweden, -1234.5},
+      {"-5", kSweden, -5.0},
+      {"\u061C-\u0661\u0662", kEgypt, -12.0},
+      {"\u061C+\u0661\u0662", kEgypt, 12.0},
+      {"-\u0661\u0662", kEgypt, -12.0},
+      {"\u200E\u2212\u06F1\u06F2", kIran, -12.0},
+      {"\u200E-\u200E\u06F1", kIran, -1.0},
+      {"+\u06F5", kIran, 5.0},
+      {"\u200E-1,234.5", kIsrael, -1234.5},
+      {" \u200F-5 ", kUnitedStates, -5.0},
+      {"\u200E\u200E+\u061C5", kUnitedStates, 5.0},
+      {"\u2212,5", kSpain, -0.5},
+      {"\u22120", kSpain, -0.0},
+  };
+  for (const auto& [text, conventions, value] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, conventions);
+    ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
+    EXPECT_EQ(*read, value);
+    EXPECT_EQ(std::signbit(*read), std::signbit(value));
+  }
+}
+
+TEST(ReadNumber, RejectsTheNeighboursOfTheLocalesForms) {
+  constexpr int kMismatch = ConversionError::kTypeMismatch;
+  const NumberConventions kArabicPointGroups{.decimal = "\u066B", .group = "."};
+  const FailsWith cases[] = {
+      // one script for the whole number
+      {"1\u0662", kEgypt, kMismatch},
+      {"\u06612", kEgypt, kMismatch},
+      {"\u0661\u066C234", kEgypt, kMismatch},
+      {"1\u066B\u0665", kEgypt, kMismatch},
+      {"\u0661e3", kEgypt, kMismatch},
+      {"1e\u0663", kEgypt, kMismatch},
+      {"\u06F1\u0662", kIran, kMismatch},  // a Persian and an Arabic-Indic digit
+      {"\u0661\u0662", kIran, kMismatch},  // digits of another locale
+      {"\u0967\u0968", kIndia, kMismatch},
+      // groups stay strict in either pattern
+      {"1,2345", kIndia, kMismatch},
+      {"1,00,0000", kIndia, kMismatch},
+      {"10,00", kIndia, kMismatch},
+      {"1,0,000", kIndia, kMismatch},
+      {"123,45,678", kIndia, kMismatch},
+      {"12,34,56", kIndia, kMismatch},
+      {"1,234,56,789", kIndia, kMismatch},
+      {"12,34,567", kUnitedStates, kMismatch},  // not this locale's pattern
+      {"1234.567,89", kSpain, kMismatch},       // a leading group of four
+      {"1234,567.89", kUnitedStates, kMismatch},
+      // stand-ins only where they cannot be mistaken
+      {"12.5", kSpain, kMismatch},
+      {"1,5", kEgypt, kMismatch},  // a comma groups here
+      {"1.5", kArabicPointGroups, kMismatch},
+      {"1'234", kSpain, kMismatch},
+      {"1\u2009234", kUnitedStates, kMismatch},
+      {"1\u00A0234", kSpain, kMismatch},
+      {"1\u3000234", kFrance, kMismatch},  // an ideographic space is not one of the four
+      // a sign used twice, or anywhere but in front
+      {"-\u22121", kSpain, kMismatch},
+      {"\u2212\u22121", kSpain, kMismatch},
+      {"-+1", kSpain, kMismatch},
+      {"\u061C-\u061C-\u0661", kEgypt, kMismatch},
+      {"\u2212 1", kSpain, kMismatch},
+      {"1\u2212", kSpain, kMismatch},
+      {"\u0661-", kEgypt, kMismatch},
+      {"1e\u22123", kSpain, kMismatch},  // an exponent's sign is ASCII
+      {"\u2212", kSpain, kMismatch},
+      {"\u061C-", kEgypt, kMismatch},
+      // bidi marks only next to a sign
+      {"\u200E", kUnitedStates, kMismatch},
+      {"\u200E5", kUnitedStates, kMismatch},
+      {"5\u200E", kUnitedStates, kMismatch},
+      {"1\u200E234", kUnitedStates, kMismatch},
+      {"1,\u200E234", kUnitedStates, kMismatch},
+      {"\u200E -5", kUnitedStates, kMismatch},
+      {"-\u200E 5", kUnitedStates, kMismatch},
+      {"\u200B-5", kUnitedStates, kMismatch},  // a zero-width space is no bidi mark
+  };
+  for (const auto& [text, conventions, number] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, conventions);
     ASSERT_FALSE(read.has_value()) << "read as " << *read;
     EXPECT_EQ(read.error().number(), number);
   }
@@ -220,7 +345,7 @@ TEST(FormatWhole, RoundsHalfAwayFromZeroAndHidesZero) {
 TEST(FormatFixed, WritesTwoDecimalsHalfAwayFromZero) {
   const struct {
     std::int64_t count;
-    Separators separators;
+    NumberConventions conventions;
     std::string text;
   } cases[] = {
       {60, kSpain, "0,01"},
@@ -237,13 +362,17 @@ TEST(FormatFixed, WritesTwoDecimalsHalfAwayFromZero) {
       {10'000'000, kUnitedStates, "1000.00"},
       {10'000'000, kFrance, "1000,00"},
       {10'000'000, kSwissGerman, "1000.00"},
-      {5'000, Separators{"\u066B", "\u066C"}, "0\u066B50"},  // a two-byte separator
+      // ASCII digits and minus whatever the locale writes, its decimal separator as it is
+      {5'000, kEgypt, "0\u066B50"},
+      {-12'345'678, kIran, "-1234\u066B57"},
+      {-12'345'678, kSweden, "-1234,57"},
+      {10'000'000, kIndia, "1000.00"},
       {kMaxCount, kSpain, "922337203685477,58"},
       {kMinCount, kSpain, "-922337203685477,58"},
   };
-  for (const auto& [count, separators, text] : cases) {
+  for (const auto& [count, conventions, text] : cases) {
     SCOPED_TRACE(count);
-    EXPECT_EQ(FormatFixed(Currency{count}, separators), text);
+    EXPECT_EQ(FormatFixed(Currency{count}, conventions), text);
   }
 }
 

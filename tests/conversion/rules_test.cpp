@@ -10,8 +10,11 @@
 namespace moxula {
 namespace {
 
+using testing::kEgypt;
 using testing::kFrance;
+using testing::kIndia;
 using testing::kSpain;
+using testing::kSweden;
 using testing::kSwissGerman;
 using testing::kUnitedStates;
 
@@ -21,7 +24,7 @@ constexpr std::uint16_t kNoModifiers = 0;
 // What the other box shows after a key release; nullopt means it keeps what
 // it showed before.
 struct Shows {
-  Separators separators;
+  NumberConventions conventions;
   std::string typed;
   std::optional<std::string> other;
 };
@@ -72,11 +75,15 @@ TEST(EurosKeyUp, ShowsWholePesetas) {
       {kFrance, "1 000", "166386"},
       {kSwissGerman, "1'000.5", "166469"},
       {kSwissGerman, "1\u2019000.5", "166469"},
+      {kIndia, "1,00,000", "16638600"},
+      {kSweden, "\u22121", "-166"},
+      {kEgypt, "\u061C-\u0661\u066B\u0665", "-250"},
+      {kEgypt, "\u0661,\u0665", "0"},
   };
   for (const Shows& row : cases) {
     SCOPED_TRACE(row.typed);
     ConverterState form{row.typed, kBefore, {}};
-    ExpectOther(Euros_KeyUp(form, row.separators, kKeyTwo, kNoModifiers), form.pesetas, row);
+    ExpectOther(Euros_KeyUp(form, row.conventions, kKeyTwo, kNoModifiers), form.pesetas, row);
     EXPECT_EQ(form.euros, row.typed);
   }
 }
@@ -108,11 +115,16 @@ TEST(PesetasKeyUp, ShowsEurosWithTwoDecimals) {
       {kFrance, "166\u202F386", "1000,00"},
       {kSwissGerman, "166\u2019386", "1000.00"},
       {kSwissGerman, "166'386", "1000.00"},
+      // in every locale ASCII digits and minus, and the locale's decimal separator
+      {kEgypt, "\u0661\u0666\u0666\u066C\u0663\u0668\u0666", "1000\u066B00"},
+      {kEgypt, "-94", "-0\u066B57"},
+      {kSweden, "\u2212166\u00A0386", "-1000,00"},
+      {kIndia, "1,66,38,600", "100000.00"},
   };
   for (const Shows& row : cases) {
     SCOPED_TRACE(row.typed);
     ConverterState form{kBefore, row.typed, {}};
-    ExpectOther(Pesetas_KeyUp(form, row.separators, kKeyTwo, kNoModifiers), form.euros, row);
+    ExpectOther(Pesetas_KeyUp(form, row.conventions, kKeyTwo, kNoModifiers), form.euros, row);
     EXPECT_EQ(form.pesetas, row.typed);
   }
 }

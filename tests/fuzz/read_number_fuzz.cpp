@@ -1,22 +1,26 @@
-// Fuzzes ReadNumber with arbitrary separators and text.
+// Fuzzes ReadNumber with locale conventions and arbitrary text.
 //
-// Input: one byte whose low and high nibbles give the lengths (0 to 4) of the
-// decimal and the group separator, those separators' bytes, then the text.
+// Input: three bytes that pick the conventions, each part from the values
+// Qt's locales really have (written out below, as the fuzzer runs without
+// Qt), then the text. Byte 0 picks the decimal and the group separator,
+// byte 1 the digits and the group sizes, byte 2 the minus and plus signs.
+// Mixing parts of different locales makes conventions no locale has, such as
+// a point for both separators, which the grammar must still settle.
 //
 // Properties: a text that ReadNumber accepts obeys the grammar, as a simple
-// backtracking matcher written from the grammar sees it. Where the separators are sane
-// (what a locale could give: distinct, neither a prefix of the other, no
-// digit, blank, sign or exponent letter in them) the converse holds too, and
+// backtracking matcher written from the grammar sees it, and the converse;
 // the value is what strtod makes of the same digits, or error 6 where strtod
-// overflows.
+// overflows; no error number other than 13 and 6.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conversion/amounts.h"
@@ -24,23 +28,121 @@
 namespace {
 
 using moxula::ConversionError;
-using moxula::Separators;
+using moxula::NumberConventions;
 
-// The texts that may stand between digit groups.
-std::vector<std::string> GroupTokens(const Separators& separators) {
-  std::vector<std::string> tokens;
-  const auto add = [&](const std::string& token) {
-    if (!token.empty() && token != separators.decimal) tokens.push_back(token);
-  };
-  add(separators.group);
-  const std::string& group = separators.group;
-  if (group == "\u00A0" || group == "\u202F" || group == "\u2009") add(" ");
-  if (group == "\u2019") add("'");
-  return tokens;
+const std::array<std::string_view, 3> kDecimals = {".", ",", "\u066B"};
+const std::array<std::string_view, 7> kGroups = {",",      ".",      "\u00A0", "\u202F",
+                                                 "\u2019", "\u066C", "\u2E41"};
+// The zero of each script; the other nine digits follow it.
+const std::array<char32_t, 10> kZeros = {U'0',          U'\u0660',    U'\u06F0', U'\u09E6',
+                                         U'\u0966',     U'\u1040',    U'\u0F20', U'\u1C50',
+                                         U'\U00011136', U'\U0001E950'};
+const std::array<std::pair<std::size_t, std::size_t>, 2> kGroupSizes = {{{3, 3}, {3, 2}}};
+const std::array<std::string_view, 7> kMinus = {
+    "-", "\u2212", "\u061C-", "\u200E-\u200E", "\u200E-", "\u200F-", "\u200E\u2212"};
+const std::array<std::string_view, 5> kPlus = {"+", "\u061C+", "\u200E+\u200E", "\u200E+",
+                                               "\u200F+"};
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
 }
+
+NumberConventions Conventions(const std::uint8_t* header) {
+  NumberConventions conventions;
+  conventions.decimal = kDecimals[header[0] % kDecimals.size()];
+  conventions.group = kGroups[header[0] / kDecimals.size() % kGroups.size()];
+  const char32_t zero = kZeros[header[1] % kZeros.size()];
+  for (std::size_t d = 0; d < 10; ++d) {
+    conventions.digits[d] = Utf8(zero + static_cast<char32_t>(d));
+  }
+  const auto [primary, secondary] = kGroupSizes[header[1] / kZeros.size() % kGroupSizes.size()];
+  conventions.primaryGroup = primary;
+  conventions.secondaryGroup = secondary;
+  conventions.minus = kMinus[header[2] % kMinus.size()];
+  conventions.plus = kPlus[header[2] / kMinus.size() % kPlus.size()];
+  return conventions;
+}
+
+const std::vector<std::string> kSpaces = {" ", "\u00A0", "\u202F", "\u2009"};
+const std::vector<std::string> kMarks = {"\u061C", "\u200E", "\u200F"};
+
+bool Contains(const std::vector<std::string>& tokens, std::string_view token) {
+  return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+}
+
+std::string WithoutMarks(std::string sign) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string& mark : kMarks) {
+      if (sign.starts_with(mark)) {
+        sign.erase(0, mark.size());
+        trimmed = true;
+      }
+      if (sign.ends_with(mark)) {
+        sign.erase(sign.size() - mark.size());
+        trimmed = true;
+      }
+    }
+  }
+  return sign;
+}
+
+// What may stand for each part of a number, as the grammar lists it.
+struct Vocabulary {
+  explicit Vocabulary(const NumberConventions& conventions)
+      : primary(conventions.primaryGroup), secondary(conventions.secondaryGroup) {
+    std::vector<std::string> groupings;
+    if (Contains(kSpaces, conventions.group)) {
+      groupings = kSpaces;
+    } else {
+      groupings = {conventions.group};
+      if (conventions.group == "\u2019") groupings.push_back("'");
+      if (conventions.group == "\u066C") groupings.push_back(",");
+    }
+    decimals = {conventions.decimal};
+    if (conventions.decimal == "\u066B" && !Contains(groupings, ".")) decimals.push_back(".");
+    for (const std::string& token : groupings) {
+      if (!Contains(decimals, token)) groups.push_back(token);
+    }
+    minus = {"-", "\u2212", WithoutMarks(conventions.minus)};
+    for (const std::string& token : {std::string("+"), WithoutMarks(conventions.plus)}) {
+      if (!Contains(minus, token)) plus.push_back(token);
+    }
+    if (static_cast<unsigned char>(conventions.digits[0][0]) >= 0x80) {
+      local.assign(conventions.digits.begin(), conventions.digits.end());
+    }
+  }
+
+  std::size_t primary;
+  std::size_t secondary;
+  std::vector<std::string> decimals;
+  std::vector<std::string> groups;
+  std::vector<std::string> minus;
+  std::vector<std::string> plus;
+  std::vector<std::string> local;  // the locale's digits, where not ASCII
+};
+
+enum class Script { kUnknown, kAscii, kLocal };
 
 // The number as the grammar reads it, in the form strtod takes.
 struct Parsed {
+  Script script = Script::kUnknown;
   std::string sign;
   std::string digits;  // before the decimal separator, without group separators
   std::string fraction;
@@ -56,78 +158,140 @@ struct Parsed {
 // way of splitting the text, so it accepts whatever any reading could.
 class Reference {
  public:
-  Reference(std::string_view text, const Separators& separators)
-      : text_(text), decimal_(separators.decimal), groups_(GroupTokens(separators)) {}
+  Reference(std::string_view text, const NumberConventions& conventions)
+      : text_(text), words_(conventions) {}
 
   std::optional<Parsed> Match() {
-    Parsed parsed;
-    if (Leading(0, parsed)) return found_;
-    return std::nullopt;
+    for (std::size_t p = 0;; ++p) {
+      if (Sign(p, Parsed{})) return found_;
+      if (!Blank(p)) return std::nullopt;
+    }
   }
 
  private:
-  bool Digit(std::size_t p) const { return p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; }
   bool Blank(std::size_t p) const {
     return p < text_.size() && (text_[p] == ' ' || text_[p] == '\t');
   }
   bool At(std::size_t p, std::string_view token) const {
     return !token.empty() && text_.substr(std::min(p, text_.size())).starts_with(token);
   }
-  std::size_t DigitsFrom(std::size_t p) const {
-    std::size_t q = p;
-    while (Digit(q)) ++q;
-    return q - p;
-  }
 
-  bool Leading(std::size_t p, const Parsed& parsed) {
-    for (std::size_t q = p;; ++q) {
-      if (Sign(q, parsed)) return true;
-      if (!Blank(q)) return false;
+  // The digit of `script` at p: its ASCII form and where it ends.
+  std::optional<std::pair<char, std::size_t>> DigitAt(std::size_t p, Script script) const {
+    if (script == Script::kAscii) {
+      if (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') return {{text_[p], p + 1}};
+      return std::nullopt;
     }
-  }
-
-  bool Sign(std::size_t p, Parsed parsed) {
-    if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) {
-      Parsed signed_ = parsed;
-      if (text_[p] == '-') signed_.sign = "-";
-      if (Integer(p + 1, signed_)) return true;
+    for (std::size_t d = 0; d < words_.local.size(); ++d) {
+      if (At(p, words_.local[d])) return {{static_cast<char>('0' + d), p + words_.local[d].size()}};
     }
-    return Integer(p, parsed);
+    return std::nullopt;
   }
 
-  bool Integer(std::size_t p, const Parsed& parsed) {
-    if (Fraction(p, parsed)) return true;
-    const std::size_t run = DigitsFrom(p);
-    for (std::size_t length = 1; length <= run; ++length) {
-      Parsed plain = parsed;
-      plain.digits = std::string(text_.substr(p, length));
-      if (Fraction(p + length, plain)) return true;
-      if (length <= 3 && Groups(p + length, plain)) return true;
+  // A run of digits and the parse with them added.
+  struct Run {
+    Parsed parsed;
+    std::size_t end;     // where the run ends in the text
+    std::size_t length;  // how many digits it holds
+  };
+
+  // Every run of digits of the number's script (of either, while it has
+  // none yet) that starts at p, with them added to `part`: runs of every
+  // length from one digit up.
+  std::vector<Run> Runs(std::size_t p, const Parsed& parsed, std::string Parsed::*part) const {
+    std::vector<Run> runs;
+    for (const Script script : {Script::kAscii, Script::kLocal}) {
+      if (parsed.script != Script::kUnknown && parsed.script != script) continue;
+      Parsed longer = parsed;
+      longer.script = script;
+      std::size_t length = 0;
+      for (std::size_t q = p; const auto digit = DigitAt(q, script);) {
+        longer.*part += digit->first;
+        q = digit->second;
+        runs.push_back({longer, q, ++length});
+      }
+    }
+    return runs;
+  }
+
+  // Positions reachable from p over bidi marks, p itself included.
+  std::vector<std::size_t> Marks(std::size_t p) const {
+    std::vector<std::size_t> reach = {p};
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+      for (const std::string& mark : kMarks) {
+        if (At(reach[i], mark)) reach.push_back(reach[i] + mark.size());
+      }
+    }
+    return reach;
+  }
+
+  bool Sign(std::size_t p, const Parsed& parsed) {
+    if (Integer(p, parsed)) return true;
+    for (const std::size_t q : Marks(p)) {
+      for (const bool negative : {true, false}) {
+        for (const std::string& sign : negative ? words_.minus : words_.plus) {
+          if (!At(q, sign)) continue;
+          Parsed signed_ = parsed;
+          if (negative) signed_.sign = "-";
+          for (const std::size_t r : Marks(q + sign.size())) {
+            if (Integer(r, signed_)) return true;
+          }
+        }
+      }
     }
     return false;
   }
 
-  // One or more groups of three digits, each after a group separator.
-  bool Groups(std::size_t p, const Parsed& parsed) {
-    for (const std::string& token : groups_) {
-      const std::size_t q = p + token.size();
-      if (!At(p, token) || DigitsFrom(q) < 3) continue;
-      Parsed grouped = parsed;
-      grouped.digits += text_.substr(q, 3);
-      if (Fraction(q + 3, grouped) || Groups(q + 3, grouped)) return true;
+  bool Integer(std::size_t p, const Parsed& parsed) {
+    if (Fraction(p, parsed)) return true;
+    for (const auto& [run, end, length] : Runs(p, parsed, &Parsed::digits)) {
+      if (Fraction(end, run)) return true;
+      if (length <= 3 && Threes(end, run)) return true;
+      if (length <= words_.secondary && Own(end, run)) return true;
+    }
+    return false;
+  }
+
+  // A group separator, then exactly `size` digits: the parses with them.
+  std::vector<Run> Group(std::size_t p, const Parsed& parsed, std::size_t size) const {
+    std::vector<Run> groups;
+    for (const std::string& token : words_.groups) {
+      if (!At(p, token)) continue;
+      for (const Run& run : Runs(p + token.size(), parsed, &Parsed::digits)) {
+        if (run.length == size) groups.push_back(run);
+      }
+    }
+    return groups;
+  }
+
+  // One or more groups of three digits.
+  bool Threes(std::size_t p, const Parsed& parsed) {
+    for (const auto& [grouped, end, length] : Group(p, parsed, 3)) {
+      if (Fraction(end, grouped) || Threes(end, grouped)) return true;
+    }
+    return false;
+  }
+
+  // Groups of the secondary size, then one of the primary size.
+  bool Own(std::size_t p, const Parsed& parsed) {
+    for (const auto& [grouped, end, length] : Group(p, parsed, words_.primary)) {
+      if (Fraction(end, grouped)) return true;
+    }
+    for (const auto& [grouped, end, length] : Group(p, parsed, words_.secondary)) {
+      if (Own(end, grouped)) return true;
     }
     return false;
   }
 
   bool Fraction(std::size_t p, const Parsed& parsed) {
     if (Exponent(p, parsed)) return true;
-    if (!At(p, decimal_)) return false;
-    const std::size_t q = p + decimal_.size();
-    const std::size_t run = DigitsFrom(q);
-    for (std::size_t length = 0; length <= run; ++length) {
-      Parsed fraction = parsed;
-      fraction.fraction = std::string(text_.substr(q, length));
-      if (Exponent(q + length, fraction)) return true;
+    for (const std::string& decimal : words_.decimals) {
+      if (!At(p, decimal)) continue;
+      const std::size_t q = p + decimal.size();
+      if (Exponent(q, parsed)) return true;
+      for (const auto& [fraction, end, length] : Runs(q, parsed, &Parsed::fraction)) {
+        if (Exponent(end, fraction)) return true;
+      }
     }
     return false;
   }
@@ -138,17 +302,14 @@ class Reference {
     if (p >= text_.size() || (text_[p] != 'e' && text_[p] != 'E')) return false;
     for (const bool withSign : {false, true}) {
       std::size_t q = p + 1;
-      std::string sign;
+      Parsed signed_ = parsed;
       if (withSign) {
         if (q >= text_.size() || (text_[q] != '+' && text_[q] != '-')) continue;
-        if (text_[q] == '-') sign = "-";
+        if (text_[q] == '-') signed_.exponent = "-";
         ++q;
       }
-      const std::size_t run = DigitsFrom(q);
-      for (std::size_t length = 1; length <= run; ++length) {
-        Parsed exponent = parsed;
-        exponent.exponent = sign + std::string(text_.substr(q, length));
-        if (Trailing(q + length, exponent)) return true;
+      for (const auto& [exponent, end, length] : Runs(q, signed_, &Parsed::exponent)) {
+        if (Trailing(end, exponent)) return true;
       }
     }
     return false;
@@ -162,23 +323,9 @@ class Reference {
   }
 
   std::string_view text_;
-  std::string decimal_;
-  std::vector<std::string> groups_;
+  Vocabulary words_;
   Parsed found_;
 };
-
-bool Sane(const Separators& separators) {
-  std::vector<std::string> tokens = GroupTokens(separators);
-  if (separators.decimal.empty() || tokens.empty()) return false;
-  tokens.push_back(separators.decimal);
-  for (const std::string& token : tokens) {
-    if (token.find_first_of("0123456789 \t+-eE") != std::string::npos) return false;
-    for (const std::string& other : tokens) {
-      if (&token != &other && std::string_view(other).starts_with(token)) return false;
-    }
-  }
-  return true;
-}
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "property violated: %s\n", what);
@@ -188,28 +335,21 @@ bool Sane(const Separators& separators) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::size_t decimalLength = std::min<std::size_t>((data[0] & 15) % 5, size - 1);
-  const std::size_t groupLength =
-      std::min<std::size_t>((data[0] >> 4) % 5, size - 1 - decimalLength);
-  const char* bytes = reinterpret_cast<const char*>(data) + 1;
-  const Separators separators{std::string(bytes, decimalLength),
-                              std::string(bytes + decimalLength, groupLength)};
+  constexpr std::size_t kHeader = 3;
+  if (size < kHeader) return 0;
+  const NumberConventions conventions = Conventions(data);
   // The text is read in place, so a read past its end is one past the input.
-  const std::string_view text(bytes + decimalLength + groupLength,
-                              size - 1 - decimalLength - groupLength);
+  const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
-  const moxula::Result<double> read = moxula::ReadNumber(text, separators);
-  const std::optional<Parsed> reference = Reference(text, separators).Match();
-  if (read.has_value() && !reference) Fail("accepted a text outside the grammar");
+  const moxula::Result<double> read = moxula::ReadNumber(text, conventions);
+  const std::optional<Parsed> reference = Reference(text, conventions).Match();
   if (!read.has_value() && read.error().number() != ConversionError::kTypeMismatch &&
       read.error().number() != ConversionError::kOverflow) {
     Fail("an error number other than 13 and 6");
   }
-  if (!Sane(separators)) return 0;
-
   if (!reference) {
-    if (read.has_value() || read.error().number() != ConversionError::kTypeMismatch) {
+    if (read.has_value()) Fail("accepted a text outside the grammar");
+    if (read.error().number() != ConversionError::kTypeMismatch) {
       Fail("a text outside the grammar did not fail with 13");
     }
     return 0;

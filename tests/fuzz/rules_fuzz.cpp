@@ -20,14 +20,22 @@ namespace {
 
 using moxula::ConverterState;
 using moxula::Currency;
+using moxula::NumberConventions;
 using moxula::OtherBox;
-using moxula::Separators;
 
-const std::array<Separators, 4> kLocales{{
-    {",", "."},
-    {".", ","},
-    {",", "\u202F"},
-    {".", "\u2019"},
+const std::array<NumberConventions, 7> kLocales{{
+    {.decimal = ",", .group = "."},
+    {.decimal = ".", .group = ","},
+    {.decimal = ",", .group = "\u202F"},
+    {.decimal = ".", .group = "\u2019"},
+    {.decimal = ",", .group = "\u00A0", .minus = "\u2212"},
+    {.decimal = ".", .group = ",", .secondaryGroup = 2},
+    {.decimal = "\u066B",
+     .group = "\u066C",
+     .digits = {"\u06F0", "\u06F1", "\u06F2", "\u06F3", "\u06F4", "\u06F5", "\u06F6", "\u06F7",
+                "\u06F8", "\u06F9"},
+     .minus = "\u200E\u2212",
+     .plus = "\u200E+"},
 }};
 
 constexpr const char* kBefore = "previo";
@@ -51,7 +59,7 @@ std::int64_t Rounded(std::int64_t count, std::int64_t unit) {
 // Counts up to this magnitude survive a trip through a double exactly.
 constexpr double kExact = 1e15;
 
-void CheckWhole(const ConverterState& form, const Separators& separators) {
+void CheckWhole(const ConverterState& form, const NumberConventions& conventions) {
   const std::string& shown = form.pesetas;
   if (shown == "0" || shown == "Sobrepasado") return;
   const std::int64_t whole = Rounded(form.resultado.count, 10'000);
@@ -61,17 +69,17 @@ void CheckWhole(const ConverterState& form, const Separators& separators) {
   }
   const std::string_view digits = std::string_view(shown).substr(shown[0] == '-' ? 1 : 0);
   if (!IsDigits(digits) || digits[0] == '0') Fail("not a whole amount", shown);
-  const auto read = moxula::ReadNumber(shown, separators);
+  const auto read = moxula::ReadNumber(shown, conventions);
   if (!read) Fail("a whole amount that does not read back", shown);
   if (std::abs(*read) < kExact && *read != static_cast<double>(whole)) {
     Fail("a whole amount that reads back as another number", shown);
   }
 }
 
-void CheckFixed(const ConverterState& form, const Separators& separators) {
+void CheckFixed(const ConverterState& form, const NumberConventions& conventions) {
   const std::string& shown = form.euros;
   if (shown == "0" || shown == "Sobrepasado") return;
-  const std::string& decimal = separators.decimal;
+  const std::string& decimal = conventions.decimal;
   const std::size_t start = shown.starts_with('-') ? 1 : 0;
   const std::size_t point =
       shown.size() >= decimal.size() + 2 ? shown.size() - decimal.size() - 2 : 0;
@@ -82,7 +90,7 @@ void CheckFixed(const ConverterState& form, const Separators& separators) {
   }
   const std::int64_t cents = Rounded(form.resultado.count, 100);
   if (start == 1 && cents == 0) Fail("a negative zero", shown);
-  const auto read = moxula::ReadNumber(shown, separators);
+  const auto read = moxula::ReadNumber(shown, conventions);
   if (!read) Fail("an amount that does not read back", shown);
   if (std::abs(*read) < kExact / 100 && std::nearbyint(*read * 100) != static_cast<double>(cents)) {
     Fail("an amount that reads back as another number of cents", shown);
@@ -93,22 +101,22 @@ void CheckFixed(const ConverterState& form, const Separators& separators) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const Separators& separators = kLocales[data[0] % kLocales.size()];
+  const NumberConventions& conventions = kLocales[data[0] % kLocales.size()];
   const std::string typed(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   ConverterState euros{typed, kBefore, kEarlier};
-  if (moxula::Euros_KeyUp(euros, separators, 0, 0) == OtherBox::kUnchanged) {
+  if (moxula::Euros_KeyUp(euros, conventions, 0, 0) == OtherBox::kUnchanged) {
     if (euros.pesetas != kBefore || euros.resultado != kEarlier) Fail("changed", euros.pesetas);
   } else {
-    CheckWhole(euros, separators);
+    CheckWhole(euros, conventions);
   }
   if (euros.euros != typed) Fail("the typed box was rewritten", euros.euros);
 
   ConverterState pesetas{kBefore, typed, kEarlier};
-  if (moxula::Pesetas_KeyUp(pesetas, separators, 0, 0) == OtherBox::kUnchanged) {
+  if (moxula::Pesetas_KeyUp(pesetas, conventions, 0, 0) == OtherBox::kUnchanged) {
     if (pesetas.euros != kBefore || pesetas.resultado != kEarlier) Fail("changed", pesetas.euros);
   } else {
-    CheckFixed(pesetas, separators);
+    CheckFixed(pesetas, conventions);
   }
   if (pesetas.pesetas != typed) Fail("the typed box was rewritten", pesetas.pesetas);
   return 0;

@@ -12,19 +12,20 @@
 #include "amount_box.h"
 #include "conversion/rules.h"
 #include "converter_window.h"
-#include "locale_separators.h"
+#include "locale_conventions.h"
 #include "window_helpers.h"
 
 namespace moxula {
 namespace {
 
-// What can be typed: digits, the separators of several locales, signs and
-// exponents, and letters and digits of other scripts, emoji included.
+// What can be typed: digits, the separators of several locales, signs, bidi
+// marks and exponents, and letters and digits of other scripts, emoji included.
 const QStringList kCharacters = {
     "0",      "1",      "2",      "3",      "4",      "5",      "6",      "7",          "8",
     "9",      "0",      "9",      ",",      ".",      ",",      ".",      "'",          "\u2019",
     "\u202F", "\u00A0", " ",      "\t",     "-",      "+",      "e",      "E",          "a",
-    "x",      "\u00F1", "\u20AC", "\u03B1", "\u0436", "\u0661", "\u4E2D", "\U0001F600",
+    "x",      "\u00F1", "\u20AC", "\u03B1", "\u0436", "\u0661", "\u4E2D", "\U0001F600", "\u2212",
+    "\u2009", "\u200E", "\u066B", "\u066C", "\u06F1",
 };
 
 const std::array<Qt::Key, 6> kEditingKeys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
@@ -77,7 +78,7 @@ class MonkeyTest : public QObject {
     QFETCH(QLocale, locale);
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
-    const Separators separators = SeparatorsFor(locale);
+    const NumberConventions conventions = ConventionsFor(locale);
     Form1 window(locale);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -135,8 +136,8 @@ class MonkeyTest : public QObject {
                            resultadoBefore};
       std::string& expected = intoEuros ? state.pesetas : state.euros;
       expected = otherBefore.toStdString();
-      const OtherBox change =
-          intoEuros ? Euros_KeyUp(state, separators, 0, 0) : Pesetas_KeyUp(state, separators, 0, 0);
+      const OtherBox change = intoEuros ? Euros_KeyUp(state, conventions, 0, 0)
+                                        : Pesetas_KeyUp(state, conventions, 0, 0);
       QVERIFY2(other->text() == QString::fromStdString(expected),
                qPrintable(context + QStringLiteral(": ") + other->text()));
       if (change == OtherBox::kRewritten) programText[other] = other->text();

@@ -1,9 +1,0 @@
-#include "locale_separators.h"
-
-namespace moxula {
-
-Separators SeparatorsFor(const QLocale& locale) {
-  return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
-
-}  // namespace moxula
