@@ -27,11 +27,15 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// Whether `text` starts with `token`, a short non-empty text. Most tokens
-// differ from the text in their first byte; testing it before calling
-// memcmp keeps a reading within a few dozen nanoseconds.
+// Whether `text` starts with `token`. Tokens are a few bytes long and most
+// differ from the text in the first, so comparing byte by byte beats a call
+// to memcmp; a reading makes dozens of these tests.
 bool Starts(std::string_view text, std::string_view token) {
-  return !text.empty() && text[0] == token[0] && text.starts_with(token);
+  if (text.size() < token.size()) return false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (text[i] != token[i]) return false;
+  }
+  return true;
 }
 
 bool IsSpace(std::string_view text) {
@@ -141,6 +145,17 @@ class Vocabulary {
   // length, or a length of 0.
   std::pair<char, std::size_t> LocalDigit(std::string_view rest) const {
     if (digits_ == nullptr) return {'0', 0};
+    // The ten digits of a script follow each other, mostly in the last byte:
+    // try the digit that the last byte points to before all ten.
+    const std::string_view zero = (*digits_)[0];
+    if (rest.size() >= zero.size()) {
+      const auto guess =
+          static_cast<std::size_t>(static_cast<unsigned char>(rest[zero.size() - 1]) -
+                                   static_cast<unsigned char>(zero.back()));
+      if (guess < digits_->size() && Starts(rest, (*digits_)[guess])) {
+        return {static_cast<char>('0' + guess), (*digits_)[guess].size()};
+      }
+    }
     for (std::size_t d = 0; d < digits_->size(); ++d) {
       const std::string_view digit = (*digits_)[d];
       if (!digit.empty() && !IsAscii(digit[0]) && Starts(rest, digit)) {
