@@ -38,6 +38,7 @@ bool Starts(std::string_view text, std::string_view token) {
   return true;
 }
 
+// Whether `text` is one of the four spaces.
 bool IsSpace(std::string_view text) {
   return text == " " || (!text.empty() && !IsAscii(text[0]) &&
                          std::find(kSpaces.begin(), kSpaces.end(), text) != kSpaces.end());
@@ -79,7 +80,7 @@ class Tokens {
 
   bool Has(std::string_view token) const {
     for (std::size_t i = 0; i < size_; ++i) {
-      if (Starts(token, tokens_[i]) && token.size() == tokens_[i].size()) return true;
+      if (tokens_[i] == token) return true;
     }
     return false;
   }
@@ -272,8 +273,8 @@ class NumberScanner {
     return length != 0 && vocabulary_.DigitStarts(Rest().substr(length)) ? length : 0;
   }
 
-  // Consumes a run of digits in `script`, which the first digit of the
-  // number sets; appends them to `out` as ASCII and gives their count.
+  // Consumes a run of digits in the number's script, which its first digit
+  // sets; appends them to `out` as ASCII and gives their count.
   std::size_t TakeDigits(std::string& out) {
     const std::size_t start = pos_;
     if (script_ != Script::kLocal) {
