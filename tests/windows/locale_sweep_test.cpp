@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // Every locale Qt knows, through the conventions the program takes from it:
-// every amount the program writes reads back as the same cents, and the
-// locale's own writing of a number, grouped or not, reads as that number.
-// The few locales whose own writing does not read are listed with the
-// reason, and the list can only shrink: a listed locale that reads fails
-// the test as surely as an unlisted one that does not.
+// every amount the program writes, whole or with cents, reads back as the same
+// amount, and the locale's own writing of a number, grouped or not, reads as
+// that number. The few locales whose own writing does not read are listed
+// with the reason, and the list can only shrink: a listed locale that reads
+// fails the test as surely as an unlisted one that does not.
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -69,39 +69,50 @@ class LocaleSweepTest : public QObject {
 
  private slots:
   void whatTheProgramWritesReadsBack() {
-    // Negative, zero, half cents and large amounts, with their cents.
+    // Negative, zero, half cents and large amounts, in cents and in whole
+    // units (an exact half away from zero in both).
     const struct {
       std::int64_t count;
       std::int64_t cents;
+      std::int64_t whole;
     } amounts[] = {
-        {0, 0},
-        {49, 0},
-        {-49, 0},
-        {50, 1},
-        {-50, -1},
-        {5'650, 57},
-        {-5'650, -57},
-        {6'000, 60},
-        {12'345'678, 123'457},
-        {-12'345'678, -123'457},
-        {10'000'000, 100'000},
-        {601'012'104'300, 6'010'121'043},  // the most a peseta amount converts to
-        {999'999'999'999'900, 9'999'999'999'999},
-        {-999'999'999'999'900, -9'999'999'999'999},
+        {0, 0, 0},
+        {49, 0, 0},
+        {-49, 0, 0},
+        {50, 1, 0},
+        {-50, -1, 0},
+        {5'650, 57, 1},
+        {-5'650, -57, -1},
+        {6'000, 60, 1},
+        {-5'000, -50, -1},
+        {12'345'678, 123'457, 1'235},
+        {-12'345'678, -123'457, -1'235},
+        {10'000'000, 100'000, 1'000},
+        {601'012'104'300, 6'010'121'043, 60'101'210},  // the most a peseta amount converts to
+        {999'999'999'999'900, 9'999'999'999'999, 100'000'000'000},
+        {-999'999'999'999'900, -9'999'999'999'999, -100'000'000'000},
     };
-    QStringList failing;
+    QStringList failing;  // a locale and the first text of its that fails
     for (const QLocale& locale : kLocales) {
       const NumberConventions conventions = ConventionsFor(locale);
-      for (const auto& [count, cents] : amounts) {
-        const std::string text = FormatFixed(Currency{count}, conventions);
-        const Result<double> read = ReadNumber(text, conventions);
-        if (!read || std::nearbyint(*read * 100) != static_cast<double>(cents)) {
-          failing << Name(locale) + ": " + QString::fromStdString(text);
+      for (const auto& [count, cents, whole] : amounts) {
+        const std::string fixed = FormatFixed(Currency{count}, conventions);
+        const Result<double> readFixed = ReadNumber(fixed, conventions);
+        if (!readFixed || std::nearbyint(*readFixed * 100) != static_cast<double>(cents)) {
+          failing << Name(locale) + ": " + QString::fromStdString(fixed);
+          break;
+        }
+        const std::string rounded = FormatWhole(Currency{count});
+        if (rounded.empty()) continue;  // zero shows as nothing
+        const Result<double> readWhole = ReadNumber(rounded, conventions);
+        if (!readWhole || *readWhole != static_cast<double>(whole)) {
+          failing << Name(locale) + ": " + QString::fromStdString(rounded);
+          break;
         }
       }
     }
-    qInfo("%lld locales; %lld write an amount that does not read back", qlonglong(kLocales.size()),
-          qlonglong(failing.size()));
+    qInfo("%lld locales; %lld read back every amount the program writes",
+          qlonglong(kLocales.size()), qlonglong(kLocales.size() - failing.size()));
     QVERIFY2(failing.isEmpty(), qPrintable(failing.join(", ")));
   }
 
