@@ -99,7 +99,7 @@ struct NumberConventions {
 //    U+2019 an ASCII apostrophe serves too, and where it is U+066C an ASCII
 //    comma. None of them counts where it is also a decimal separator.
 //  - A decimal separator is the locale's own; where that is U+066B, an ASCII
-//    point serves too, unless a point stands between groups.
+//    point serves too, unless the locale's group separator is a point.
 //  - A sign is one minus (ASCII, U+2212 or the locale's own) or one plus
 //    (ASCII or the locale's own), right before the digits or the decimal
 //    separator. The bidi marks U+061C, U+200E and U+200F right before or
