@@ -104,6 +104,9 @@ class ConverterWindowTest : public QObject {
                                    << "-0,5" << QStringList{"0", "", "", "-83"};
     QTest::newRow("en euros 12.5") << kUnitedStates << "Euros"
                                    << "12.5" << QStringList{"166", "1997", "1997", "2080"};
+    QTest::newRow("en_IN euros 1,00,000")
+        << QLocale(QStringLiteral("en_IN")) << "Euros"
+        << "1,00,000" << QStringList{"166", "0", "0", "0", "0", "0", "0", "16638600"};
     QTest::newRow("es pesetas 94") << kSpain << "Pesetas"
                                    << "94" << QStringList{"0,05", "0,57"};
     QTest::newRow("es pesetas 166.386")
