@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel
+# SPDX-License-Identifier: MIT
 # A Debian package of the installed tree: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME moxula)
 set(CPACK_PACKAGE_VENDOR "Quorvel")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Fuzzes ReadNumber with arbitrary separators and text.
 //
 // Input: one byte whose low and high nibbles give the lengths (0 to 4) of the
