@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The floor for Moxula's start-up: a bare Qt window of the same shape, with
 // the same kinds of controls at the same places and nothing of Moxula's own
 // (no fonts chosen, no icon, no translation, no locale, no conversion).

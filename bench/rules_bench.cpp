@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The cost of one key release in either box, on the texts users type most:
 // a short amount, a grouped amount with decimals, text that is not a number,
 // and an amount whose conversion overflows; and a grouped amount in a locale

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvel
+# SPDX-License-Identifier: MIT
+
 """Times Moxula's start-up against a bare Qt window of the same shape.
 
 Run on an X display with no window manager (scripts/bench uses Xvfb). Each

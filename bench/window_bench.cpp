@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // What a user feels in the converter window, on Qt's offscreen platform: the
 // cost of each start-up step, and the time from a key release in the euro box
 // to the peseta box repainted with the result, over a few thousand releases.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Amounts and number text: the arithmetic vocabulary of both conversions.
 //
 // Everything here is pure and stateless. The user's number conventions reach it

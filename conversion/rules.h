@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // What a key release in an amount box does to the other box.
 //
 // The rules act on a plain record of the converter window's state, so they

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The About dialog: the program's name, a euro picture, a word mark that
 // reads Pesetas over Euros, and an "Aceptar" button that closes it.
 #pragma once

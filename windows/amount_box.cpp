@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+
 #include "amount_box.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The single-line box in which an amount is typed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The converter window and the program's start.
 //
 // Form1 holds the two amount boxes; every key release in one hands that box's

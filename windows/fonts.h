@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The windows' fonts as designed, each with a list of fallback families so
 // that a machine without the designed face gets the nearest metric-compatible
 // one (Liberation Sans and Liberation Serif on most Linux systems) and never a

@@ -1,8 +1,23 @@
-#include <QApplication>
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+
+#include "command_line.h"
 #include "converter_window.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer before Qt looks for a display, so that they
+  // work on a terminal without one.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (const std::optional<QString> reply = moxula::CommandLineReply(arguments, QLocale::system())) {
+    std::fputs(reply->toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
   QApplication application(argc, argv);
   moxula::PrepareApplication(application);
   moxula::Form1 window;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The program's pictures, from the PNGs compiled into it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // The windows are laid out in twips, as they were designed: 1,440 to the inch,
 // so 15 to a logical pixel at 96 dots per inch. Qt's high-DPI scaling turns
 // logical pixels into device pixels.

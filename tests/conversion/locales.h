@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Number conventions of the locales the tests cover, written out as Qt gives
 // them, so that no test depends on the locales installed on the machine.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+
 #include "conversion/rules.h"
 
 #include <gtest/gtest.h>

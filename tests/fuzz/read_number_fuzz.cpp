@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Fuzzes ReadNumber with locale conventions and arbitrary text.
 //
 // Input: three bytes that pick the conventions, each part from the values

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Fuzzes both key-release rules: the first byte picks the locale, the rest is
 // the text typed into the box.
 //

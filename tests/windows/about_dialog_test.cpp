@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+
 #include "about_dialog.h"
 
 #include <QAction>

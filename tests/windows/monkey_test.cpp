@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // Ten thousand random key events and pastes into both boxes of the converter
 // window. After every event neither box holds more than the user may type
 // into it (past the limit, only the program's last text there, with

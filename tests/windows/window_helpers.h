@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
 // What the window tests share: a Spanish locale written out, and finding a
 // window's controls by their names, the way a screen reader sees them.
 #pragma once

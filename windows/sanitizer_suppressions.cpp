@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+// Built into the program only under AddressSanitizer.
+//
+// On an X11 display, libxkbcommon-x11 copies the keymap's names with strndup()
+// from buffers that are not NUL-terminated; with strict_string_checks=1 the
+// sanitizer takes that for an overflow, which it is not (strndup reads at most
+// n bytes). The report is suppressed for that library alone, in the program
+// itself, so that the sanitizer build starts on a display whatever
+// ASAN_OPTIONS says; the window tests, offscreen, keep the strict checks.
+
+extern "C" const char* __asan_default_suppressions() {
+  return "interceptor_via_lib:libxkbcommon-x11.so\n";
+}
