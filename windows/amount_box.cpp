@@ -47,6 +47,13 @@ std::uint16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
   return mask;
 }
 
+// The physical key where the platform tells it, so that a key pressed with
+// Shift and released after it (Key_Exclam, then Key_1) is still the same key.
+quint64 KeyIdentity(const QKeyEvent& event) {
+  if (event.nativeScanCode() != 0) return (quint64{1} << 32) | event.nativeScanCode();
+  return quint64(quint32(event.key()));
+}
+
 bool IsKeypadDecimal(const QKeyEvent& event) {
   return event.modifiers().testFlag(Qt::KeypadModifier) &&
          (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
@@ -70,6 +77,7 @@ void AmountBox::showText(const QString& text) {
 }
 
 void AmountBox::keyPressEvent(QKeyEvent* event) {
+  pressedHere_.insert(KeyIdentity(*event));
   if (!IsKeypadDecimal(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -82,9 +90,21 @@ void AmountBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void AmountBox::keyReleaseEvent(QKeyEvent* event) {
+  const quint64 key = KeyIdentity(*event);
+  const bool pressedHere = pressedHere_.contains(key);
+  // An auto-repeated release comes with its press; the key is still held.
+  if (!event->isAutoRepeat()) pressedHere_.remove(key);
   QLineEdit::keyReleaseEvent(event);
+  if (!pressedHere) return;
   emit keyReleased(static_cast<std::uint16_t>(event->key() & 0xFFFF),
                    ShiftMask(event->modifiers()));
+}
+
+// A key still held when the focus leaves was pressed for another purpose;
+// its release, wherever it goes, edits nothing here.
+void AmountBox::focusOutEvent(QFocusEvent* event) {
+  pressedHere_.clear();
+  QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace moxula

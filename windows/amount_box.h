@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -15,7 +16,10 @@ class TypingLimit;
 //    shows a text of any length whole, and the user may delete from it;
 //  - types the locale's decimal separator for the numeric keypad's decimal
 //    key, whatever character the keyboard layout gives that key;
-//  - reports every key release it receives, after the release has been handled.
+//  - reports the release of every key pressed while it had the focus, after
+//    the release has been handled; a release whose press went elsewhere (the
+//    Tab that moved the focus in, the Escape that closed a dialog) is not an
+//    edit of this box and is not reported.
 class AmountBox final : public QLineEdit {
   Q_OBJECT
 
@@ -35,10 +39,12 @@ class AmountBox final : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   TypingLimit* limit_;
   QString decimalSeparator_;
+  QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
 };
 
 }  // namespace moxula

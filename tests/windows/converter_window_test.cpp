@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -30,6 +31,54 @@ int RunEventLoop() {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(5000);
   return QCoreApplication::exec();
+}
+
+// A key as the window system delivers it: to whichever widget has the focus
+// when the event arrives, so that a press and its release can reach two
+// different boxes.
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+Key KeyNamed(const QString& name) {
+  if (name == "Tab") return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+  if (name == "Shift+Tab") return {Qt::Key_Backtab, Qt::ShiftModifier, QString()};
+  if (name == "Shift") return {Qt::Key_Shift, Qt::NoModifier, QString()};
+  if (name == "Escape") return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
+  if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+  if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
+  if (name.size() == 1 && name[0].isDigit()) {
+    return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
+  }
+  return {Qt::Key_unknown, Qt::NoModifier, QString()};
+}
+
+void SendKey(QWindow* window, QEvent::Type type, const Key& key, bool autoRepeat = false) {
+  qt_handleKeyEvent(window, type, key.key, key.modifiers, key.text, autoRepeat);
+}
+
+// Opens the About dialog and presses `key` in it, which closes it; returns
+// once the dialog has closed. False if it was still open five seconds later.
+bool PressInAbout(const Form1& window, const Key& key) {
+  bool stuck = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* about = QApplication::activeModalWidget()) {
+      SendKey(about->windowHandle(), QEvent::KeyPress, key);
+    }
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      stuck = true;
+      about->done(-1);
+    }
+  });
+  guard.start(5000);
+  Child<QAction>(window, "Autor")->trigger();
+  return !stuck;
 }
 
 }  // namespace
@@ -252,6 +301,91 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(euros, Qt::Key(key), Qt::KeypadModifier);
     QTest::keyClick(euros, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(euros->text(), text);
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
+  }
+
+  // Each step is "type TEXT" (keys pressed and released), "press KEY",
+  // "release KEY", "repeat KEY" (an auto-repeated release and press while
+  // the key is held), "click BOX" (the mouse puts the focus there) or
+  // "about KEY" (KEY pressed in the About dialog closes it).
+  void convertsOnlyForKeysPressedInTheBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("euros");
+    QTest::addColumn<QString>("pesetas");
+
+    for (const auto& [typed, pesetas] :
+         {std::pair{"1,234", "205"}, std::pair{"0,003", ""}, std::pair{"1e3", "166386"},
+          std::pair{"100000000", "Sobrepasado"}}) {
+      QTest::addRow("Tab there and back after %s", typed)
+          << QStringList{QStringLiteral("type ") + typed,
+                         "press Tab",
+                         "release Tab",
+                         "press Shift",
+                         "press Shift+Tab",
+                         "release Shift+Tab",
+                         "release Shift"}
+          << typed << pesetas;
+    }
+    QTest::newRow("Tab, then typing in Pesetas converts")
+        << QStringList{"type 1,234", "press Tab", "release Tab", "type 94"} << "0,57"
+        << "94";
+    QTest::newRow("key pressed in Euros, released in Pesetas")
+        << QStringList{"type 1,234", "press 5", "click Pesetas", "release 5"} << "1,2345"
+        << "205";
+    QTest::newRow("Shift pressed in Pesetas, released in Euros")
+        << QStringList{"click Pesetas", "type 94", "press Shift", "click Euros", "release Shift"}
+        << "0,57"
+        << "94";
+    QTest::newRow("key released after the focus went there and back")
+        << QStringList{"type 2", "press 5", "click Pesetas", "click Euros", "release 5"} << "25"
+        << "333";
+    QTest::newRow("Escape closing the About dialog")
+        << QStringList{"type 1,234", "click Pesetas", "about Escape", "release Escape"} << "1,234"
+        << "205";
+    QTest::newRow("Return closing the About dialog")
+        << QStringList{"type 1,234", "click Pesetas", "about Return", "release Return"} << "1,234"
+        << "205";
+    QTest::newRow("auto-repeat, still held")
+        << QStringList{"press 1", "repeat 1", "repeat 1"} << "111"
+        << "1830";
+    QTest::newRow("auto-repeat, released")
+        << QStringList{"press 1", "repeat 1", "repeat 1", "release 1"} << "111"
+        << "18469";
+  }
+
+  void convertsOnlyForKeysPressedInTheBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, euros);
+    QFETCH(QString, pesetas);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWindow* handle = window.windowHandle();
+    for (const QString& step : steps) {
+      const QString action = step.section(' ', 0, 0);
+      const QString what = step.section(' ', 1);
+      const Key key = KeyNamed(what);
+      QVERIFY2(action == "type" || action == "click" || key.key != Qt::Key_unknown,
+               qPrintable(QStringLiteral("unknown key in ") + step));
+      if (action == "type") {
+        for (const QChar c : what) QTest::keyClick(handle, c.toLatin1());
+      } else if (action == "press") {
+        SendKey(handle, QEvent::KeyPress, key);
+      } else if (action == "release") {
+        SendKey(handle, QEvent::KeyRelease, key);
+      } else if (action == "repeat") {
+        SendKey(handle, QEvent::KeyRelease, key, true);
+        SendKey(handle, QEvent::KeyPress, key, true);
+      } else if (action == "click") {
+        QTest::mouseClick(Child<AmountBox>(window, qPrintable(what)), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, qPrintable(what)));
+      } else if (action == "about") {
+        QVERIFY2(PressInAbout(window, key), qPrintable(step));
+      } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+      }
+    }
+    QCOMPARE(Child<AmountBox>(window, "Euros")->text(), euros);
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 
