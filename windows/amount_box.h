@@ -1,6 +1,7 @@
 // The single-line box in which an amount is typed.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSet>
 #include <QString>
@@ -14,6 +15,9 @@ class TypingLimit;
 //  - refuses an edit by the user (typed, pasted, dropped or composed) that
 //    would leave its text longer than the typing limit, while showText()
 //    shows a text of any length whole, and the user may delete from it;
+//  - cleans what is pasted or dropped into it: white space and line breaks
+//    at the ends and invisible format marks anywhere go, and a text that
+//    still holds a control character or a line break is refused whole;
 //  - types the locale's decimal separator for the numeric keypad's decimal
 //    key, whatever character the keyboard layout gives that key;
 //  - reports the release of every key pressed while it had the focus, after
@@ -40,8 +44,15 @@ class AmountBox final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  void PasteFrom(QClipboard::Mode mode);
+  void TextChanged(const QString& text);
+
   TypingLimit* limit_;
   QString decimalSeparator_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released

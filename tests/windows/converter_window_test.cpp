@@ -19,7 +19,9 @@ namespace moxula {
 namespace {
 
 using testing::Child;
+using testing::Drop;
 using testing::kSpain;
+using testing::PasteFromTheMenu;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
 
@@ -246,6 +248,82 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
   }
 
+  // Steps into one box: "type TEXT", "key KEYS" (as Qt names them),
+  // "undo", "redo" and "paste TEXT" (with the keys).
+  void longResultAllowsOnlyDeletingUndoAndRedo_data() {
+    QTest::addColumn<QString>("typedIn");  // the other box, typed into first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");  // what the rule wrote into `box`
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");  // what `box` holds afterwards
+
+    const auto pesetas = [](const char* name) -> QTestData& {
+      return QTest::newRow(name) << "Euros"
+                                 << "-99999999999"
+                                 << "Pesetas"
+                                 << "-16638599999834";
+    };
+    pesetas("emptied, then typed again")
+        << QStringList{"key Ctrl+A", "key Backspace", "type -16638599999834"} << "-166385999998";
+    pesetas("emptied, then pasted again")
+        << QStringList{"key Ctrl+A", "key Backspace", "paste 16638599999834"} << "";
+    pesetas("pasted over the whole text")
+        << QStringList{"key Ctrl+A", "paste 16638599999834"} << "-16638599999834";
+    pesetas("a deleted character typed back")
+        << QStringList{"key End", "key Backspace", "type 4"} << "-1663859999983";
+    pesetas("undo and redo while longer than the limit")
+        << QStringList{"key End", "key Backspace", "undo", "redo", "undo", "type 5"}
+        << "-16638599999834";
+    pesetas("deleted into the limit, then undone")
+        << QStringList{"key End", "key Backspace", "key Backspace", "undo", "type 5"}
+        << "-166385999998";
+    pesetas("replaced by a typed amount")
+        << QStringList{"key Ctrl+A", "type 12345678901234"} << "1234567890123";
+    QTest::newRow("Euros emptied, then typed again")
+        << "Pesetas"
+        << "-9e15"
+        << "Euros"
+        << "-54091089394540,40"
+        << QStringList{"key Ctrl+A", "key Delete", "type -54091089394540,40"} << "-5409108939454";
+  }
+
+  void longResultAllowsOnlyDeletingUndoAndRedo() {
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    Form1 window(kSpain);
+    window.show();
+    QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
+    AmountBox* edited = Child<AmountBox>(window, qPrintable(box));
+    QCOMPARE(edited->text(), shown);
+    edited->setFocus();
+    for (const QString& step : steps) {
+      const QString action = step.section(' ', 0, 0);
+      const QString what = step.section(' ', 1);
+      if (action == "type") {
+        QTest::keyClicks(edited, what);
+      } else if (action == "key") {
+        const QKeyCombination key = QKeySequence(what)[0];
+        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
+      } else if (action == "undo" || action == "redo") {
+        const QKeyCombination key =
+            QKeySequence::keyBindings(action == "undo" ? QKeySequence::Undo : QKeySequence::Redo)
+                .first()[0];
+        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
+      } else if (action == "paste") {
+        QApplication::clipboard()->setText(what);
+        QTest::keyClick(edited, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+      }
+    }
+    QCOMPARE(edited->text(), text);
+  }
+
   void pastingWithKeysConvertsOnRelease() {
     Form1 window(kSpain);
     window.show();
@@ -262,12 +340,118 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->text(), QStringLiteral("12,5"));
   }
 
+  // Each text goes into Euros holding "7": by Ctrl+V and by the context
+  // menu over the whole text selected, by a drop after it. Only Ctrl+V
+  // converts, on its release.
+  void pastesAndDropsAreCleaned_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("euros");  // empty: refused, Euros keeps "7"
+    QTest::addColumn<QString>("pesetas");
+
+    QTest::newRow("line break after") << "12,5\n"
+                                      << "12,5"
+                                      << "2080";
+    QTest::newRow("CR LF after") << "12,5\r\n"
+                                 << "12,5"
+                                 << "2080";
+    QTest::newRow("line break before") << "\n12,5"
+                                       << "12,5"
+                                       << "2080";
+    QTest::newRow("LRM before") << "\u200E12,5"
+                                << "12,5"
+                                << "2080";
+    QTest::newRow("RLM after") << "12,5\u200F"
+                               << "12,5"
+                               << "2080";
+    QTest::newRow("no-break space before") << "\u00A012,5"
+                                           << "12,5"
+                                           << "2080";
+    QTest::newRow("tabs, spaces and ideographic space") << " \t12,5 \u3000"
+                                                        << "12,5"
+                                                        << "2080";
+    QTest::newRow("NEL after") << "12,5\u0085"
+                               << "12,5"
+                               << "2080";
+    QTest::newRow("marks inside") << "1\u200B2\u200C,\u200D5\uFEFF"
+                                  << "12,5"
+                                  << "2080";
+    QTest::newRow("isolates around") << "\u2066-12,5\u2069"
+                                     << "-12,5"
+                                     << "-2080";
+    QTest::newRow("ALM, LRE-less marks") << "\u061C12,5\u2067\u2068"
+                                         << "12,5"
+                                         << "2080";
+    QTest::newRow("marks hiding a line break") << "12,5\u200E\n\u200F"
+                                               << "12,5"
+                                               << "2080";
+    QTest::newRow("fits once cleaned") << " 1234567890,12\r\n"
+                                       << "1234567890,12"
+                                       << "Sobrepasado";
+    QTest::newRow("too long once cleaned") << "\u200E1234567890,1234\n"
+                                           << ""
+                                           << "1165";
+    QTest::newRow("line break inside") << "12\n5"
+                                       << ""
+                                       << "1165";
+    QTest::newRow("line separator inside") << "12\u20285"
+                                           << ""
+                                           << "1165";
+    QTest::newRow("tab inside") << "12\t5"
+                                << ""
+                                << "1165";
+    QTest::newRow("NUL") << QStringLiteral("12") + QChar(0) + QStringLiteral("5") << ""
+                         << "1165";
+    QTest::newRow("ESC before") << "\x1b"
+                                   "12"
+                                << ""
+                                << "1165";
+    QTest::newRow("BEL after") << "12\a"
+                               << ""
+                               << "1165";
+    QTest::newRow("DEL") << "12\x7f"
+                         << ""
+                         << "1165";
+    QTest::newRow("C1 control") << "\u009B12"
+                                << ""
+                                << "1165";
+    QTest::newRow("nothing left") << "\n \u200B\r\n"
+                                  << ""
+                                  << "1165";
+  }
+
+  void pastesAndDropsAreCleaned() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, euros);
+    QFETCH(QString, pesetas);
+    const bool refused = euros.isEmpty();
+    for (const char* way : {"Ctrl+V", "menu", "drop"}) {
+      Form1 window(kSpain);
+      window.show();
+      AmountBox* box = Child<AmountBox>(window, "Euros");
+      QTest::keyClick(box, '7');
+      box->selectAll();
+      QApplication::clipboard()->setText(pasted);
+      if (qstrcmp(way, "Ctrl+V") == 0) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      if (qstrcmp(way, "menu") == 0) QVERIFY(PasteFromTheMenu(box));
+      const bool drop = qstrcmp(way, "drop") == 0;
+      if (drop) Drop(box, pasted, QPoint(box->width() - 4, box->height() / 2));
+      const QString context = QStringLiteral("by ") + way;
+      const QString expected = refused ? QStringLiteral("7") : drop ? "7" + euros : euros;
+      QVERIFY2(box->text() == expected, qPrintable(context + QStringLiteral(": ") + box->text()));
+      // A refused paste leaves the box as it was, its selection too.
+      if (refused && qstrcmp(way, "drop") != 0)
+        QVERIFY2(box->hasSelectedText(), qPrintable(context));
+      const QString converted = qstrcmp(way, "Ctrl+V") == 0 ? pesetas : QStringLiteral("1165");
+      QVERIFY2(Child<AmountBox>(window, "Pesetas")->text() == converted, qPrintable(context));
+    }
+  }
+
   void pastingWithTheMouseWaitsForAKeyRelease() {
     Form1 window(kSpain);
     window.show();
     AmountBox* euros = Child<AmountBox>(window, "Euros");
     QApplication::clipboard()->setText(QStringLiteral("2"));
-    euros->paste();  // what the context menu and a middle click do
+    QVERIFY(PasteFromTheMenu(euros));
     QCOMPARE(euros->text(), QStringLiteral("2"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QString());
     QTest::keyClick(euros, Qt::Key_Shift);
