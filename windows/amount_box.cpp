@@ -1,11 +1,15 @@
 #include "amount_box.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -72,6 +76,14 @@ class TypingLimit final : public QValidator {
 };
 
 namespace {
+
+// The smallest size a program text is shown at, in points, and the step
+// between sizes tried.
+constexpr qreal kFloorPoints = 7.0;
+constexpr qreal kPointStep = 0.25;
+
+// QLineEdit keeps this many pixels free on each side of its text.
+constexpr int kTextSideMargin = 2;
 
 // Marks the user's edit in progress as an insertion, for its validation.
 class Insertion {
@@ -149,7 +161,8 @@ std::optional<QString> CleanedPaste(QString text) {
 AmountBox::AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent)
     : QLineEdit(parent),
       limit_(new TypingLimit(typingLimit, this)),
-      decimalSeparator_(std::move(decimalSeparator)) {
+      decimalSeparator_(std::move(decimalSeparator)),
+      designedFont_(font()) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(limit_);
   connect(this, &QLineEdit::textChanged, this, &AmountBox::TextChanged);
@@ -159,15 +172,75 @@ int AmountBox::typingLimit() const { return limit_->limit(); }
 
 void AmountBox::showText(const QString& text) {
   limit_->startWith(text);
+  settingText_ = true;
   setText(text);
+  settingText_ = false;
+  fitting_ = true;
+  FitText();
+  // Too wide even at the floor: QLineEdit would show the end, where the
+  // cursor is; the start, with the sign, tells more.
+  if (fitting_ && !Fits(font(), text)) setCursorPosition(0);
 }
 
 void AmountBox::TextChanged(const QString& text) {
   if (limit_->committed(text)) {
     // Setting the text is how QLineEdit forgets its undo history.
     const int cursor = cursorPosition();
+    settingText_ = true;
     setText(text);
+    settingText_ = false;
     setCursorPosition(cursor);
+  }
+  // The user's edits of a fitted text keep it fitted until it fits whole;
+  // what the user types into the box is left as it is.
+  if (fitting_ && !settingText_) FitText();
+}
+
+// The width QLineEdit has for its text before it scrolls: the contents
+// less a margin on each side and a pixel for the cursor.
+int AmountBox::TextRoom() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+  return contents.width() - 2 * kTextSideMargin - 1;
+}
+
+bool AmountBox::Fits(const QFont& font, const QString& text) const {
+  return qRound(QFontMetricsF(font).horizontalAdvance(text)) <= TextRoom();
+}
+
+void AmountBox::FitText() {
+  const QString shown = text();
+  QFont fitted = designedFont_;
+  if (Fits(designedFont_, shown)) {
+    fitting_ = false;
+  } else {
+    // A text's width grows nearly in proportion to the size, so start from
+    // the proportional size and step down from there.
+    const qreal designed = designedFont_.pointSizeF();
+    const qreal wide = QFontMetricsF(designedFont_).horizontalAdvance(shown);
+    qreal points = std::floor(designed * TextRoom() / wide / kPointStep) * kPointStep;
+    points = std::clamp(points, kFloorPoints, designed - kPointStep);
+    fitted.setPointSizeF(points);
+    while (points > kFloorPoints && !Fits(fitted, shown)) {
+      points = std::max(kFloorPoints, points - kPointStep);
+      fitted.setPointSizeF(points);
+    }
+  }
+  if (fitted == font()) return;
+  settingFont_ = true;
+  setFont(fitted);
+  settingFont_ = false;
+}
+
+// A font set from outside is the box's own.
+void AmountBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !settingFont_) {
+    designedFont_ = font();
+    if (fitting_) FitText();
   }
 }
 

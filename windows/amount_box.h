@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QFont>
 #include <QLineEdit>
 #include <QSet>
 #include <QString>
@@ -15,6 +16,10 @@ class TypingLimit;
 //  - refuses an edit by the user (typed, pasted, dropped or composed) that
 //    would leave its text longer than the typing limit, while showText()
 //    shows a text of any length whole, and the user may delete from it;
+//  - shows a program text too wide for it at the largest smaller size that
+//    fits, down to 7 points, and past that with its start in view, so that
+//    a long result is never read without its sign; its own font returns
+//    once the text fits again;
 //  - cleans what is pasted or dropped into it: white space and line breaks
 //    at the ends and invisible format marks anywhere go, and a text that
 //    still holds a control character or a line break is refused whole;
@@ -48,14 +53,22 @@ class AmountBox final : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PasteFrom(QClipboard::Mode mode);
   void TextChanged(const QString& text);
+  void FitText();
+  int TextRoom() const;
+  bool Fits(const QFont& font, const QString& text) const;
 
   TypingLimit* limit_;
   QString decimalSeparator_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
+  QFont designedFont_;
+  bool fitting_ = false;  // the text came from the program and is fitted to the box
+  bool settingText_ = false;
+  bool settingFont_ = false;
 };
 
 }  // namespace moxula

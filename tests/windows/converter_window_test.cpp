@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -33,6 +36,33 @@ int RunEventLoop() {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(5000);
   return QCoreApplication::exec();
+}
+
+// The part of `box` where QLineEdit draws its text: the contents of its
+// frame, less the two pixels QLineEdit keeps free on each side.
+QRect TextRect(const QLineEdit& box) {
+  QStyleOptionFrame panel;
+  panel.initFrom(&box);
+  panel.rect = box.contentsRect();
+  panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
+  panel.state |= QStyle::State_Sunken;
+  return box.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+      .adjusted(2, 0, -2, 0);
+}
+
+// What the user sees of the box's text once painted: whether its first and
+// its last character are in view.
+struct InView {
+  bool first;
+  bool last;
+};
+
+InView InViewOf(QLineEdit& box) {
+  box.grab();  // QLineEdit scrolls its text when it paints
+  const QRect text = TextRect(box);
+  return {box.cursorPositionAt(QPoint(text.left(), text.center().y())) == 0,
+          box.cursorPositionAt(QPoint(text.right(), text.center().y())) == box.text().size()};
 }
 
 // A key as the window system delivers it: to whichever widget has the focus
@@ -322,6 +352,123 @@ class ConverterWindowTest : public QObject {
       }
     }
     QCOMPARE(edited->text(), text);
+  }
+
+  void longResultIsShownWholeAtASizeThatFits_data() {
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");  // than the designed size
+
+    QTest::newRow("euros over the limit") << "Euros"
+                                          << "-99999999999"
+                                          << "-16638599999834" << true;
+    QTest::newRow("largest euros") << "Euros"
+                                   << "-5,5e12"
+                                   << "-915123000000000" << true;
+    QTest::newRow("pesetas over the limit") << "Pesetas"
+                                            << "-9e15"
+                                            << "-54091089394540,40" << true;
+    QTest::newRow("thirteen characters of pesetas") << "Pesetas"
+                                                    << "-999999999999"
+                                                    << "-6010121043,83" << true;
+    QTest::newRow("euro limit") << "Euros"
+                                << "99999999"
+                                << "16638599834" << false;
+    QTest::newRow("peseta limit") << "Pesetas"
+                                  << "9999999999"
+                                  << "60101210,43" << false;
+    QTest::newRow("negative peseta limit") << "Pesetas"
+                                           << "-9999999999"
+                                           << "-60101210,43" << false;
+    QTest::newRow("Sobrepasado") << "Euros"
+                                 << "100000000"
+                                 << "Sobrepasado" << false;
+  }
+
+  void longResultIsShownWholeAtASizeThatFits() {
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* box = Child<AmountBox>(window, typedIn == "Euros" ? "Pesetas" : "Euros");
+    const QFont designed = box->font();
+    QCOMPARE(designed.pointSizeF(), 13.5);
+    QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
+    QCOMPARE(box->text(), shown);
+
+    const qreal room = TextRect(*box).width() - 1;  // a pixel for the cursor
+    const QString size = QString::number(box->font().pointSizeF());
+    QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(shown) <= room, qPrintable(size));
+    QCOMPARE(box->font().pointSizeF() < 13.5, smaller);
+    QCOMPARE(box->font().family(), designed.family());
+    const InView seen = InViewOf(*box);
+    QVERIFY(seen.first);
+    QVERIFY(seen.last);
+    if (smaller) {
+      // The largest size that fits: a quarter point more would not.
+      QFont larger = box->font();
+      larger.setPointSizeF(larger.pointSizeF() + 0.25);
+      QVERIFY2(QFontMetricsF(larger).horizontalAdvance(shown) > room - 1, qPrintable(size));
+      QVERIFY(QFontMetricsF(designed).horizontalAdvance(shown) > room);
+    }
+
+    // The next result that fits is shown at the designed size again.
+    QTest::keyClick(Child<AmountBox>(window, qPrintable(typedIn)), Qt::Key_Home);
+    QTest::keyClick(Child<AmountBox>(window, qPrintable(typedIn)), Qt::Key_Delete);
+    QCOMPARE(box->font(), designed);
+  }
+
+  void longResultShortenedByTheUserReturnsToTheDesignedSize() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    const QFont designed = pesetas->font();
+    QTest::keyClicks(Child<AmountBox>(window, "Euros"), QStringLiteral("-99999999999"));
+    QVERIFY(pesetas->font().pointSizeF() < 13.5);
+    pesetas->setFocus();
+    QTest::keyClick(pesetas, Qt::Key_End);
+    while (QFontMetricsF(designed).horizontalAdvance(pesetas->text()) >
+           TextRect(*pesetas).width() - 1) {
+      QVERIFY(pesetas->font().pointSizeF() < 13.5);
+      QTest::keyClick(pesetas, Qt::Key_Backspace);
+    }
+    QCOMPARE(pesetas->font(), designed);
+    QVERIFY(InViewOf(*pesetas).first);
+  }
+
+  void textTooLongAtTheFloorShowsItsStart() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    const QString text = QStringLiteral("-") + QString(40, QLatin1Char('8'));
+    pesetas->showText(text);
+    QCOMPARE(pesetas->font().pointSizeF(), 7.0);
+    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > TextRect(*pesetas).width());
+    const InView seen = InViewOf(*pesetas);
+    QVERIFY(seen.first);
+    QVERIFY(!seen.last);
+  }
+
+  void textTheUserTypesKeepsTheDesignedSize() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    const QFont designed = euros->font();
+    QTest::keyClicks(euros, QStringLiteral("99999999999999"));  // as many as may be typed
+    QCOMPARE(euros->font(), designed);
+    // Wider than the box, it scrolls as in any line edit, keeping the end
+    // where the user types in view.
+    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > TextRect(*euros).width());
+    const InView seen = InViewOf(*euros);
+    QVERIFY(!seen.first);
+    QVERIFY(seen.last);
   }
 
   void pastingWithKeysConvertsOnRelease() {
