@@ -23,6 +23,7 @@ namespace {
 
 using testing::Child;
 using testing::Drop;
+using testing::FirstInstalledFamily;
 using testing::kSpain;
 using testing::PasteFromTheMenu;
 
@@ -164,11 +165,17 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(pesetas->buddy(), Child<AmountBox>(window, "Pesetas"));
     QCOMPARE(Child<AmountBox>(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
-    // Without the designed faces, the metric-compatible ones, never another kind.
-    QCOMPARE(QFontInfo(euros->font()).family(), QStringLiteral("Liberation Serif"));
+    // The designed faces where installed, else the first installed of their
+    // metric-compatible stand-ins, never a face of another kind.
+    const QFont box = Child<AmountBox>(window, "Euros")->font();
+    for (const auto& [font, designed] :
+         {std::pair{euros->font(), "Times New Roman"},
+          std::pair{pesetas->font(), "Times New Roman"}, std::pair{box, "MS Sans Serif"}}) {
+      QCOMPARE(font.families().value(0), QString::fromLatin1(designed));
+      QVERIFY2(!FirstInstalledFamily(font).isEmpty(), designed);
+      QCOMPARE(QFontInfo(font).family(), FirstInstalledFamily(font));
+    }
     QVERIFY(QFontInfo(euros->font()).bold());
-    QCOMPARE(QFontInfo(Child<AmountBox>(window, "Euros")->font()).family(),
-             QStringLiteral("Liberation Sans"));
   }
 
   void convertsKeyByKey_data() {

@@ -1,16 +1,19 @@
 // What the window tests share: a Spanish locale written out, finding a
-// window's controls by their object names, and the ways a user pastes
-// without a key.
+// window's controls by their object names, the face a font should be drawn
+// in, and the ways a user pastes without a key.
 #pragma once
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 #include <stdexcept>
 
@@ -30,6 +33,16 @@ T* Child(const QObject& parent, const char* name) {
     throw std::runtime_error(message.toStdString());
   }
   return child;
+}
+
+// The face `font` should be drawn in: the first of its families that is
+// installed, so the designed face where the machine has it. Empty if none is.
+inline QString FirstInstalledFamily(const QFont& font) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : font.families()) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  }
+  return QString();
 }
 
 // Drags `text` from another program and drops it at `at` in `box`.
