@@ -82,6 +82,7 @@ Key KeyNamed(const QString& name) {
   if (name == "Escape") return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
   if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
   if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
+  if (name == "Alt") return {Qt::Key_Alt, Qt::NoModifier, QString()};
   if (name.size() == 1 && name[0].isDigit()) {
     return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
   }
@@ -645,7 +646,8 @@ class ConverterWindowTest : public QObject {
   // Each step is "type TEXT" (keys pressed and released), "press KEY",
   // "release KEY", "repeat KEY" (an auto-repeated release and press while
   // the key is held), "click BOX" (the mouse puts the focus there) or
-  // "about KEY" (KEY pressed in the About dialog closes it).
+  // "about KEY" (KEY pressed in the About dialog closes it) or "menu" (the
+  // box's context menu opened from the keyboard, as the Menu key does).
   void convertsOnlyForKeysPressedInTheBox_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("euros");
@@ -683,6 +685,20 @@ class ConverterWindowTest : public QObject {
     QTest::newRow("Return closing the About dialog")
         << QStringList{"type 1,234", "click Pesetas", "about Return", "release Return"} << "1,234"
         << "205";
+    QTest::newRow("Alt into the menu bar and back")
+        << QStringList{"type 1,234",  "click Pesetas", "press Alt",
+                       "release Alt", "press Alt",     "release Alt"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape out of the menu bar")
+        << QStringList{"type 1,234",  "click Pesetas", "press Alt",
+                       "release Alt", "press Escape",  "release Escape"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape closing the context menu")
+        << QStringList{"type 1,234", "click Pesetas", "menu", "press Escape", "release Escape"}
+        << "1,234"
+        << "205";
     QTest::newRow("auto-repeat, still held")
         << QStringList{"press 1", "repeat 1", "repeat 1"} << "111"
         << "1830";
@@ -703,8 +719,9 @@ class ConverterWindowTest : public QObject {
       const QString action = step.section(' ', 0, 0);
       const QString what = step.section(' ', 1);
       const Key key = KeyNamed(what);
-      QVERIFY2(action == "type" || action == "click" || key.key != Qt::Key_unknown,
-               qPrintable(QStringLiteral("unknown key in ") + step));
+      QVERIFY2(
+          action == "type" || action == "click" || action == "menu" || key.key != Qt::Key_unknown,
+          qPrintable(QStringLiteral("unknown key in ") + step));
       if (action == "type") {
         for (const QChar c : what) QTest::keyClick(handle, c.toLatin1());
       } else if (action == "press") {
@@ -717,6 +734,12 @@ class ConverterWindowTest : public QObject {
       } else if (action == "click") {
         QTest::mouseClick(Child<AmountBox>(window, qPrintable(what)), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, qPrintable(what)));
+      } else if (action == "menu") {
+        QWidget* box = QApplication::focusWidget();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, box->rect().center(),
+                               box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &open);
+        QVERIFY(QApplication::activePopupWidget());
       } else if (action == "about") {
         QVERIFY2(PressInAbout(window, key), qPrintable(step));
       } else {
