@@ -247,8 +247,21 @@ void AmountBox::changeEvent(QEvent* event) {
 void AmountBox::PasteFrom(QClipboard::Mode mode) {
   const std::optional<QString> text = CleanedPaste(QGuiApplication::clipboard()->text(mode));
   if (!text || text->isEmpty()) return;  // refused, or nothing left to paste
-  const Insertion insertion(*limit_);
-  insert(*text);
+  SeparateUndoStep();
+  {
+    const Insertion insertion(*limit_);
+    insert(*text);
+  }
+  SeparateUndoStep();
+}
+
+// A paste is an undo step of its own in QLineEdit, which ends a step when
+// the cursor moves; replacing a selection starts one anyway.
+void AmountBox::SeparateUndoStep() {
+  if (hasSelectedText() || text().isEmpty()) return;
+  const int cursor = cursorPosition();
+  setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+  setCursorPosition(cursor);
 }
 
 void AmountBox::keyPressEvent(QKeyEvent* event) {

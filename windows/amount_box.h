@@ -57,6 +57,7 @@ class AmountBox final : public QLineEdit {
 
  private:
   void PasteFrom(QClipboard::Mode mode);
+  void SeparateUndoStep();
   void TextChanged(const QString& text);
   void FitText();
   int TextRoom() const;

@@ -601,6 +601,21 @@ class ConverterWindowTest : public QObject {
     }
   }
 
+  void undoTakesBackOnlyThePaste() {
+    Form1 window(kSpain);
+    window.show();
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    QTest::keyClicks(euros, QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral(",5\n"));
+    QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(euros, QStringLiteral("0"));
+    QCOMPARE(euros->text(), QStringLiteral("12,50"));
+    QTest::keyClick(euros, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12,5"));
+    QTest::keyClick(euros, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12"));
+  }
+
   void pastingWithTheMouseWaitsForAKeyRelease() {
     Form1 window(kSpain);
     window.show();
