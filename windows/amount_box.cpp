@@ -3,27 +3,63 @@
 
 #include "amount_box.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace moxula {
 
 // Qt's own maximum length also cuts the texts the program shows, so the limit
-// is a validator instead: QLineEdit validates every change the user makes and
-// undoes the ones it finds invalid. Past the limit the box may only hold the
-// program's last text with characters taken out of it: what the user deletes,
-// and what undo and redo bring back, but nothing the user adds.
+// is a validator instead: QLineEdit validates every change and undoes the
+// ones it finds invalid. A text the program shows may be longer than the
+// limit. That allowance lasts while the box holds the program's text or one
+// reached from it by deleting, undoing and redoing; it ends at the user's
+// first insertion, and once the text is within the limit.
 class TypingLimit final : public QValidator {
  public:
   TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   int limit() const { return limit_; }
 
-  void setProgramText(const QString& text) { programText_ = text; }
+  // The program is about to show `text`.
+  void startWith(const QString& text) {
+    held_.clear();
+    if (text.size() > limit_) held_.insert(text);
+    current_ = text;
+  }
+
+  // The box now holds `text`. Returns true when that ends the allowance: the
+  // undo history then still holds longer texts, which undo would bring back
+  // through a path where QLineEdit keeps a refused text and stops validating.
+  bool committed(const QString& text) {
+    current_ = text;
+    if (held_.isEmpty()) return false;
+    if (text.size() > limit_) {
+      held_.insert(text);
+      return false;
+    }
+    held_.clear();
+    return true;
+  }
+
+  // While set, the change being validated adds to the text.
+  void setInserting(bool inserting) { inserting_ = inserting; }
 
   State validate(QString& input, int& /*pos*/) const override {
-    return input.size() <= limit_ || IsTakenFrom(input, programText_) ? Acceptable : Invalid;
+    if (input.size() <= limit_) return Acceptable;
+    if (held_.isEmpty() || inserting_) return Invalid;
+    // Undo and redo return to a text held before; a deletion takes
+    // characters out of the current one.
+    return held_.contains(input) || IsTakenFrom(input, current_) ? Acceptable : Invalid;
   }
 
  private:
@@ -37,10 +73,34 @@ class TypingLimit final : public QValidator {
   }
 
   int limit_;
-  QString programText_;
+  bool inserting_ = false;
+  QString current_;
+  QSet<QString> held_;  // while the allowance lasts: the texts held since the program's
 };
 
 namespace {
+
+// The smallest size a program text is shown at, in points, and the step
+// between sizes tried.
+constexpr qreal kFloorPoints = 7.0;
+constexpr qreal kPointStep = 0.25;
+
+// QLineEdit keeps this many pixels free on each side of its text.
+constexpr int kTextSideMargin = 2;
+
+// Marks the user's edit in progress as an insertion, for its validation.
+class Insertion {
+ public:
+  Insertion(TypingLimit& limit, bool inserting = true) : limit_(limit) {
+    limit_.setInserting(inserting);
+  }
+  ~Insertion() { limit_.setInserting(false); }
+  Insertion(const Insertion&) = delete;
+  Insertion& operator=(const Insertion&) = delete;
+
+ private:
+  TypingLimit& limit_;
+};
 
 std::uint16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
   std::uint16_t mask = 0;
@@ -50,9 +110,53 @@ std::uint16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
   return mask;
 }
 
+// The physical key where the platform tells it, so that a key pressed with
+// Shift and released after it (Key_Exclam, then Key_1) is still the same key.
+quint64 KeyIdentity(const QKeyEvent& event) {
+  if (event.nativeScanCode() != 0) return (quint64{1} << 32) | event.nativeScanCode();
+  return quint64(quint32(event.key()));
+}
+
 bool IsKeypadDecimal(const QKeyEvent& event) {
   return event.modifiers().testFlag(Qt::KeypadModifier) &&
          (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+// Whether QLineEdit may type the key's text. It types none for Ctrl and
+// Ctrl+Shift, whose keys are its shortcuts (undo among them) even where the
+// platform gives them a letter, nor a control character.
+bool MayInsert(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  return !event.text().isEmpty() && event.text()[0].category() != QChar::Other_Control;
+}
+
+// Marks that shape text without being seen: zero-width spaces and joiners,
+// direction marks and isolates, the byte-order mark. Text copied from
+// documents and web pages often carries them around a number.
+bool IsInvisibleMark(char16_t c) {
+  return (c >= 0x200B && c <= 0x200F) || c == 0x061C || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// C0, DEL and C1 controls, and the two Unicode line breaks.
+bool IsControlOrLineBreak(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// What a paste or drop of `text` puts into a box: the text without its
+// invisible marks and without white space at its ends (a copied cell or line
+// ends in a line break), or nothing at all when a control character or a
+// line break is left inside it, since no amount holds one.
+std::optional<QString> CleanedPaste(QString text) {
+  text.removeIf([](QChar c) { return IsInvisibleMark(c.unicode()); });
+  text = std::move(text).trimmed();
+  if (std::any_of(text.cbegin(), text.cend(),
+                  [](QChar c) { return IsControlOrLineBreak(c.unicode()); })) {
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -60,19 +164,122 @@ bool IsKeypadDecimal(const QKeyEvent& event) {
 AmountBox::AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent)
     : QLineEdit(parent),
       limit_(new TypingLimit(typingLimit, this)),
-      decimalSeparator_(std::move(decimalSeparator)) {
+      decimalSeparator_(std::move(decimalSeparator)),
+      designedFont_(font()) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(limit_);
+  connect(this, &QLineEdit::textChanged, this, &AmountBox::TextChanged);
 }
 
 int AmountBox::typingLimit() const { return limit_->limit(); }
 
 void AmountBox::showText(const QString& text) {
-  limit_->setProgramText(text);
+  limit_->startWith(text);
+  settingText_ = true;
   setText(text);
+  settingText_ = false;
+  fitting_ = true;
+  FitText();
+  // Too wide even at the floor: QLineEdit would show the end, where the
+  // cursor is; the start, with the sign, tells more.
+  if (fitting_ && !Fits(font(), text)) setCursorPosition(0);
+}
+
+void AmountBox::TextChanged(const QString& text) {
+  if (limit_->committed(text)) {
+    // Setting the text is how QLineEdit forgets its undo history.
+    const int cursor = cursorPosition();
+    settingText_ = true;
+    setText(text);
+    settingText_ = false;
+    setCursorPosition(cursor);
+  }
+  // The user's edits of a fitted text keep it fitted until it fits whole;
+  // what the user types into the box is left as it is.
+  if (fitting_ && !settingText_) FitText();
+}
+
+// The width QLineEdit has for its text before it scrolls: the contents
+// less a margin on each side and a pixel for the cursor.
+int AmountBox::TextRoom() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+  return contents.width() - 2 * kTextSideMargin - 1;
+}
+
+bool AmountBox::Fits(const QFont& font, const QString& text) const {
+  return qRound(QFontMetricsF(font).horizontalAdvance(text)) <= TextRoom();
+}
+
+void AmountBox::FitText() {
+  const QString shown = text();
+  QFont fitted = designedFont_;
+  if (Fits(designedFont_, shown)) {
+    fitting_ = false;
+  } else {
+    // A text's width grows nearly in proportion to the size, so start from
+    // the proportional size and step down from there.
+    const qreal designed = designedFont_.pointSizeF();
+    const qreal wide = QFontMetricsF(designedFont_).horizontalAdvance(shown);
+    qreal points = std::floor(designed * TextRoom() / wide / kPointStep) * kPointStep;
+    points = std::clamp(points, kFloorPoints, designed - kPointStep);
+    fitted.setPointSizeF(points);
+    while (points > kFloorPoints && !Fits(fitted, shown)) {
+      points = std::max(kFloorPoints, points - kPointStep);
+      fitted.setPointSizeF(points);
+    }
+  }
+  if (fitted == font()) return;
+  settingFont_ = true;
+  setFont(fitted);
+  settingFont_ = false;
+}
+
+// A font set from outside is the box's own.
+void AmountBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !settingFont_) {
+    designedFont_ = font();
+    if (fitting_) FitText();
+  }
+}
+
+void AmountBox::PasteFrom(QClipboard::Mode mode) {
+  const std::optional<QString> text = CleanedPaste(QGuiApplication::clipboard()->text(mode));
+  if (!text || text->isEmpty()) return;  // refused, or nothing left to paste
+  SeparateUndoStep();
+  {
+    const Insertion insertion(*limit_);
+    insert(*text);
+  }
+  SeparateUndoStep();
+}
+
+// A paste is an undo step of its own in QLineEdit, which ends a step when
+// the cursor moves; replacing a selection starts one anyway.
+void AmountBox::SeparateUndoStep() {
+  if (hasSelectedText() || text().isEmpty()) return;
+  const int cursor = cursorPosition();
+  setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+  setCursorPosition(cursor);
 }
 
 void AmountBox::keyPressEvent(QKeyEvent* event) {
+  pressedHere_.insert(KeyIdentity(*event));
+  if (event->matches(QKeySequence::Paste)) {
+    // Ctrl+Shift+Insert pastes the selection where the system has one, as in QLineEdit.
+    const bool selection = event->key() == Qt::Key_Insert &&
+                           event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                           QGuiApplication::clipboard()->supportsSelection();
+    PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  const bool undoing = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+  const Insertion insertion(*limit_, !undoing && MayInsert(*event));
   if (!IsKeypadDecimal(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -85,9 +292,77 @@ void AmountBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void AmountBox::keyReleaseEvent(QKeyEvent* event) {
+  const quint64 key = KeyIdentity(*event);
+  const bool pressedHere = pressedHere_.contains(key);
+  // An auto-repeated release comes with its press; the key is still held.
+  if (!event->isAutoRepeat()) pressedHere_.remove(key);
   QLineEdit::keyReleaseEvent(event);
+  if (!pressedHere) return;
   emit keyReleased(static_cast<std::uint16_t>(event->key() & 0xFFFF),
                    ShiftMask(event->modifiers()));
+}
+
+// A key still held when the focus leaves was pressed for another purpose;
+// its release, wherever it goes, edits nothing here.
+void AmountBox::focusOutEvent(QFocusEvent* event) {
+  pressedHere_.clear();
+  QLineEdit::focusOutEvent(event);
+}
+
+// A middle click pastes the selection where the system has one, as in QLineEdit.
+void AmountBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// QLineEdit's own menu, whose "Pegar" pastes cleaned.
+void AmountBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The paste command, found by its text before its shortcut.
+  const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText) continue;
+    disconnect(action, nullptr, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void AmountBox::dropEvent(QDropEvent* event) {
+  const std::optional<QString> text =
+      event->mimeData()->hasText() ? CleanedPaste(event->mimeData()->text()) : std::nullopt;
+  if (!text || text->isEmpty()) {
+    event->ignore();
+    return;
+  }
+  QMimeData cleaned;
+  cleaned.setText(*text);
+  QDropEvent drop(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                  event->modifiers(), event->type());
+  drop.setDropAction(event->dropAction());
+  const QString before = this->text();
+  {
+    const Insertion insertion(*limit_);
+    QLineEdit::dropEvent(&drop);
+  }
+  // A refused drop is no drop: a source that moves its text keeps it.
+  if (!drop.isAccepted() || this->text() == before) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(drop.dropAction());
+  event->accept();
+}
+
+void AmountBox::inputMethodEvent(QInputMethodEvent* event) {
+  const Insertion insertion(*limit_);
+  QLineEdit::inputMethodEvent(event);
 }
 
 }  // namespace moxula

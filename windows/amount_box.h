@@ -3,7 +3,10 @@
 // The single-line box in which an amount is typed.
 #pragma once
 
+#include <QClipboard>
+#include <QFont>
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -15,9 +18,19 @@ class TypingLimit;
 //  - refuses an edit by the user (typed, pasted, dropped or composed) that
 //    would leave its text longer than the typing limit, while showText()
 //    shows a text of any length whole, and the user may delete from it;
+//  - shows a program text too wide for it at the largest smaller size that
+//    fits, down to 7 points, and past that with its start in view, so that
+//    a long result is never read without its sign; its own font returns
+//    once the text fits again;
+//  - cleans what is pasted or dropped into it: white space and line breaks
+//    at the ends and invisible format marks anywhere go, and a text that
+//    still holds a control character or a line break is refused whole;
 //  - types the locale's decimal separator for the numeric keypad's decimal
 //    key, whatever character the keyboard layout gives that key;
-//  - reports every key release it receives, after the release has been handled.
+//  - reports the release of every key pressed while it had the focus, after
+//    the release has been handled; a release whose press went elsewhere (the
+//    Tab that moved the focus in, the Escape that closed a dialog) is not an
+//    edit of this box and is not reported.
 class AmountBox final : public QLineEdit {
   Q_OBJECT
 
@@ -37,10 +50,28 @@ class AmountBox final : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void PasteFrom(QClipboard::Mode mode);
+  void SeparateUndoStep();
+  void TextChanged(const QString& text);
+  void FitText();
+  int TextRoom() const;
+  bool Fits(const QFont& font, const QString& text) const;
+
   TypingLimit* limit_;
   QString decimalSeparator_;
+  QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
+  QFont designedFont_;
+  bool fitting_ = false;  // the text came from the program and is fitted to the box
+  bool settingText_ = false;
+  bool settingFont_ = false;
 };
 
 }  // namespace moxula

@@ -24,6 +24,7 @@ namespace moxula {
 namespace {
 
 using testing::Child;
+using testing::FirstInstalledFamily;
 using testing::kSpain;
 
 // Chooses "Acerca de..." and runs `whileOpen` inside the dialog's modal loop.
@@ -151,20 +152,23 @@ class AboutDialogTest : public QObject {
     const struct {
       const char* name;
       const char* text;
-      const char* family;
+      const char* designed;  // the face as designed, first of the font's families
     } labels[] = {
-        {"Label2(0)", "P", "Liberation Serif"},
-        {"L12(1)", "esetas", "Liberation Serif"},
-        {"Label2(1)", "E", "Liberation Serif"},
-        {"L14(0)", "uros", "Liberation Serif"},
-        {"lblTitle", "Aplicación de conversión", "Liberation Sans"},
-        {"Label2(2)", "Freeware", "Liberation Sans"},
-        {"lblDescription", "Autor:  Quorvel", "Liberation Serif"},
+        {"Label2(0)", "P", "Times New Roman MT Extra Bold"},
+        {"L12(1)", "esetas", "Times New Roman"},
+        {"Label2(1)", "E", "Times New Roman MT Extra Bold"},
+        {"L14(0)", "uros", "Times New Roman"},
+        {"lblTitle", "Aplicación de conversión", "MS Sans Serif"},
+        {"Label2(2)", "Freeware", "MS Sans Serif"},
+        {"lblDescription", "Autor:  Quorvel", "Times New Roman"},
     };
-    for (const auto& [name, text, family] : labels) {
+    for (const auto& [name, text, designed] : labels) {
       const auto* label = Child<QLabel>(about, name);
       QCOMPARE(label->text(), QString::fromUtf8(text));
-      QCOMPARE(QFontInfo(label->font()).family(), QString::fromLatin1(family));
+      // The designed face where installed, else the first installed stand-in.
+      QCOMPARE(label->font().families().value(0), QString::fromLatin1(designed));
+      QVERIFY2(!FirstInstalledFamily(label->font()).isEmpty(), name);
+      QCOMPARE(QFontInfo(label->font()).family(), FirstInstalledFamily(label->font()));
     }
     QVERIFY(QFontInfo(Child<QLabel>(about, "Label2(0)")->font()).bold());
     QVERIFY(QFontInfo(Child<QLabel>(about, "lblDescription")->font()).italic());

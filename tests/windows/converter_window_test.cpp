@@ -6,9 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -21,7 +25,10 @@ namespace moxula {
 namespace {
 
 using testing::Child;
+using testing::Drop;
+using testing::FirstInstalledFamily;
 using testing::kSpain;
+using testing::PasteFromTheMenu;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
 
@@ -33,6 +40,82 @@ int RunEventLoop() {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(5000);
   return QCoreApplication::exec();
+}
+
+// The part of `box` where QLineEdit draws its text: the contents of its
+// frame, less the two pixels QLineEdit keeps free on each side.
+QRect TextRect(const QLineEdit& box) {
+  QStyleOptionFrame panel;
+  panel.initFrom(&box);
+  panel.rect = box.contentsRect();
+  panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
+  panel.state |= QStyle::State_Sunken;
+  return box.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+      .adjusted(2, 0, -2, 0);
+}
+
+// What the user sees of the box's text once painted: whether its first and
+// its last character are in view.
+struct InView {
+  bool first;
+  bool last;
+};
+
+InView InViewOf(QLineEdit& box) {
+  box.grab();  // QLineEdit scrolls its text when it paints
+  const QRect text = TextRect(box);
+  return {box.cursorPositionAt(QPoint(text.left(), text.center().y())) == 0,
+          box.cursorPositionAt(QPoint(text.right(), text.center().y())) == box.text().size()};
+}
+
+// A key as the window system delivers it: to whichever widget has the focus
+// when the event arrives, so that a press and its release can reach two
+// different boxes.
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+Key KeyNamed(const QString& name) {
+  if (name == "Tab") return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+  if (name == "Shift+Tab") return {Qt::Key_Backtab, Qt::ShiftModifier, QString()};
+  if (name == "Shift") return {Qt::Key_Shift, Qt::NoModifier, QString()};
+  if (name == "Escape") return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
+  if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+  if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
+  if (name == "Alt") return {Qt::Key_Alt, Qt::NoModifier, QString()};
+  if (name.size() == 1 && name[0].isDigit()) {
+    return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
+  }
+  return {Qt::Key_unknown, Qt::NoModifier, QString()};
+}
+
+void SendKey(QWindow* window, QEvent::Type type, const Key& key, bool autoRepeat = false) {
+  qt_handleKeyEvent(window, type, key.key, key.modifiers, key.text, autoRepeat);
+}
+
+// Opens the About dialog and presses `key` in it, which closes it; returns
+// once the dialog has closed. False if it was still open five seconds later.
+bool PressInAbout(const Form1& window, const Key& key) {
+  bool stuck = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* about = QApplication::activeModalWidget()) {
+      SendKey(about->windowHandle(), QEvent::KeyPress, key);
+    }
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      stuck = true;
+      about->done(-1);
+    }
+  });
+  guard.start(5000);
+  Child<QAction>(window, "Autor")->trigger();
+  return !stuck;
 }
 
 }  // namespace
@@ -86,11 +169,17 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(pesetas->buddy(), Child<AmountBox>(window, "Pesetas"));
     QCOMPARE(Child<AmountBox>(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
-    // Without the designed faces, the metric-compatible ones, never another kind.
-    QCOMPARE(QFontInfo(euros->font()).family(), QStringLiteral("Liberation Serif"));
+    // The designed faces where installed, else the first installed of their
+    // metric-compatible stand-ins, never a face of another kind.
+    const QFont box = Child<AmountBox>(window, "Euros")->font();
+    for (const auto& [font, designed] :
+         {std::pair{euros->font(), "Times New Roman"},
+          std::pair{pesetas->font(), "Times New Roman"}, std::pair{box, "MS Sans Serif"}}) {
+      QCOMPARE(font.families().value(0), QString::fromLatin1(designed));
+      QVERIFY2(!FirstInstalledFamily(font).isEmpty(), designed);
+      QCOMPARE(QFontInfo(font).family(), FirstInstalledFamily(font));
+    }
     QVERIFY(QFontInfo(euros->font()).bold());
-    QCOMPARE(QFontInfo(Child<AmountBox>(window, "Euros")->font()).family(),
-             QStringLiteral("Liberation Sans"));
   }
 
   void convertsKeyByKey_data() {
@@ -203,6 +292,199 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
   }
 
+  // Steps into one box: "type TEXT", "key KEYS" (as Qt names them),
+  // "undo", "redo" and "paste TEXT" (with the keys).
+  void longResultAllowsOnlyDeletingUndoAndRedo_data() {
+    QTest::addColumn<QString>("typedIn");  // the other box, typed into first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");  // what the rule wrote into `box`
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");  // what `box` holds afterwards
+
+    const auto pesetas = [](const char* name) -> QTestData& {
+      return QTest::newRow(name) << "Euros"
+                                 << "-99999999999"
+                                 << "Pesetas"
+                                 << "-16638599999834";
+    };
+    pesetas("emptied, then typed again")
+        << QStringList{"key Ctrl+A", "key Backspace", "type -16638599999834"} << "-166385999998";
+    pesetas("emptied, then pasted again")
+        << QStringList{"key Ctrl+A", "key Backspace", "paste 16638599999834"} << "";
+    pesetas("pasted over the whole text")
+        << QStringList{"key Ctrl+A", "paste 16638599999834"} << "-16638599999834";
+    pesetas("a deleted character typed back")
+        << QStringList{"key End", "key Backspace", "type 4"} << "-1663859999983";
+    pesetas("undo and redo while longer than the limit")
+        << QStringList{"key End", "key Backspace", "undo", "redo", "undo", "type 5"}
+        << "-16638599999834";
+    pesetas("deleted into the limit, then undone")
+        << QStringList{"key End", "key Backspace", "key Backspace", "undo", "type 5"}
+        << "-166385999998";
+    pesetas("replaced by a typed amount")
+        << QStringList{"key Ctrl+A", "type 12345678901234"} << "1234567890123";
+    QTest::newRow("Euros emptied, then typed again")
+        << "Pesetas"
+        << "-9e15"
+        << "Euros"
+        << "-54091089394540,40"
+        << QStringList{"key Ctrl+A", "key Delete", "type -54091089394540,40"} << "-5409108939454";
+  }
+
+  void longResultAllowsOnlyDeletingUndoAndRedo() {
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    Form1 window(kSpain);
+    window.show();
+    QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
+    AmountBox* edited = Child<AmountBox>(window, qPrintable(box));
+    QCOMPARE(edited->text(), shown);
+    edited->setFocus();
+    for (const QString& step : steps) {
+      const QString action = step.section(' ', 0, 0);
+      const QString what = step.section(' ', 1);
+      if (action == "type") {
+        QTest::keyClicks(edited, what);
+      } else if (action == "key") {
+        const QKeyCombination key = QKeySequence(what)[0];
+        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
+      } else if (action == "undo" || action == "redo") {
+        const QKeyCombination key =
+            QKeySequence::keyBindings(action == "undo" ? QKeySequence::Undo : QKeySequence::Redo)
+                .first()[0];
+        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
+      } else if (action == "paste") {
+        QApplication::clipboard()->setText(what);
+        QTest::keyClick(edited, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+      }
+    }
+    QCOMPARE(edited->text(), text);
+  }
+
+  void longResultIsShownWholeAtASizeThatFits_data() {
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");  // than the designed size
+
+    QTest::newRow("euros over the limit") << "Euros"
+                                          << "-99999999999"
+                                          << "-16638599999834" << true;
+    QTest::newRow("largest euros") << "Euros"
+                                   << "-5,5e12"
+                                   << "-915123000000000" << true;
+    QTest::newRow("pesetas over the limit") << "Pesetas"
+                                            << "-9e15"
+                                            << "-54091089394540,40" << true;
+    QTest::newRow("thirteen characters of pesetas") << "Pesetas"
+                                                    << "-999999999999"
+                                                    << "-6010121043,83" << true;
+    QTest::newRow("euro limit") << "Euros"
+                                << "99999999"
+                                << "16638599834" << false;
+    QTest::newRow("peseta limit") << "Pesetas"
+                                  << "9999999999"
+                                  << "60101210,43" << false;
+    QTest::newRow("negative peseta limit") << "Pesetas"
+                                           << "-9999999999"
+                                           << "-60101210,43" << false;
+    QTest::newRow("Sobrepasado") << "Euros"
+                                 << "100000000"
+                                 << "Sobrepasado" << false;
+  }
+
+  void longResultIsShownWholeAtASizeThatFits() {
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* box = Child<AmountBox>(window, typedIn == "Euros" ? "Pesetas" : "Euros");
+    const QFont designed = box->font();
+    QCOMPARE(designed.pointSizeF(), 13.5);
+    QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
+    QCOMPARE(box->text(), shown);
+
+    const qreal room = TextRect(*box).width() - 1;  // a pixel for the cursor
+    const QString size = QString::number(box->font().pointSizeF());
+    QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(shown) <= room, qPrintable(size));
+    QCOMPARE(box->font().pointSizeF() < 13.5, smaller);
+    QCOMPARE(box->font().family(), designed.family());
+    const InView seen = InViewOf(*box);
+    QVERIFY(seen.first);
+    QVERIFY(seen.last);
+    if (smaller) {
+      // The largest size that fits: a quarter point more would not.
+      QFont larger = box->font();
+      larger.setPointSizeF(larger.pointSizeF() + 0.25);
+      QVERIFY2(QFontMetricsF(larger).horizontalAdvance(shown) > room - 1, qPrintable(size));
+      QVERIFY(QFontMetricsF(designed).horizontalAdvance(shown) > room);
+    }
+
+    // The next result that fits is shown at the designed size again.
+    QTest::keyClick(Child<AmountBox>(window, qPrintable(typedIn)), Qt::Key_Home);
+    QTest::keyClick(Child<AmountBox>(window, qPrintable(typedIn)), Qt::Key_Delete);
+    QCOMPARE(box->font(), designed);
+  }
+
+  void longResultShortenedByTheUserReturnsToTheDesignedSize() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    const QFont designed = pesetas->font();
+    QTest::keyClicks(Child<AmountBox>(window, "Euros"), QStringLiteral("-99999999999"));
+    QVERIFY(pesetas->font().pointSizeF() < 13.5);
+    pesetas->setFocus();
+    QTest::keyClick(pesetas, Qt::Key_End);
+    while (QFontMetricsF(designed).horizontalAdvance(pesetas->text()) >
+           TextRect(*pesetas).width() - 1) {
+      QVERIFY(pesetas->font().pointSizeF() < 13.5);
+      QTest::keyClick(pesetas, Qt::Key_Backspace);
+    }
+    QCOMPARE(pesetas->font(), designed);
+    QVERIFY(InViewOf(*pesetas).first);
+  }
+
+  void textTooLongAtTheFloorShowsItsStart() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    const QString text = QStringLiteral("-") + QString(40, QLatin1Char('8'));
+    pesetas->showText(text);
+    QCOMPARE(pesetas->font().pointSizeF(), 7.0);
+    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > TextRect(*pesetas).width());
+    const InView seen = InViewOf(*pesetas);
+    QVERIFY(seen.first);
+    QVERIFY(!seen.last);
+  }
+
+  void textTheUserTypesKeepsTheDesignedSize() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    const QFont designed = euros->font();
+    QTest::keyClicks(euros, QStringLiteral("99999999999999"));  // as many as may be typed
+    QCOMPARE(euros->font(), designed);
+    // Wider than the box, it scrolls as in any line edit, keeping the end
+    // where the user types in view.
+    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > TextRect(*euros).width());
+    const InView seen = InViewOf(*euros);
+    QVERIFY(!seen.first);
+    QVERIFY(seen.last);
+  }
+
   void pastingWithKeysConvertsOnRelease() {
     Form1 window(kSpain);
     window.show();
@@ -219,12 +501,133 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->text(), QStringLiteral("12,5"));
   }
 
+  // Each text goes into Euros holding "7": by Ctrl+V and by the context
+  // menu over the whole text selected, by a drop after it. Only Ctrl+V
+  // converts, on its release.
+  void pastesAndDropsAreCleaned_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("euros");  // empty: refused, Euros keeps "7"
+    QTest::addColumn<QString>("pesetas");
+
+    QTest::newRow("line break after") << "12,5\n"
+                                      << "12,5"
+                                      << "2080";
+    QTest::newRow("CR LF after") << "12,5\r\n"
+                                 << "12,5"
+                                 << "2080";
+    QTest::newRow("line break before") << "\n12,5"
+                                       << "12,5"
+                                       << "2080";
+    QTest::newRow("LRM before") << "\u200E12,5"
+                                << "12,5"
+                                << "2080";
+    QTest::newRow("RLM after") << "12,5\u200F"
+                               << "12,5"
+                               << "2080";
+    QTest::newRow("no-break space before") << "\u00A012,5"
+                                           << "12,5"
+                                           << "2080";
+    QTest::newRow("tabs, spaces and ideographic space") << " \t12,5 \u3000"
+                                                        << "12,5"
+                                                        << "2080";
+    QTest::newRow("NEL after") << "12,5\u0085"
+                               << "12,5"
+                               << "2080";
+    QTest::newRow("marks inside") << "1\u200B2\u200C,\u200D5\uFEFF"
+                                  << "12,5"
+                                  << "2080";
+    QTest::newRow("isolates around") << "\u2066-12,5\u2069"
+                                     << "-12,5"
+                                     << "-2080";
+    QTest::newRow("ALM, LRE-less marks") << "\u061C12,5\u2067\u2068"
+                                         << "12,5"
+                                         << "2080";
+    QTest::newRow("marks hiding a line break") << "12,5\u200E\n\u200F"
+                                               << "12,5"
+                                               << "2080";
+    QTest::newRow("fits once cleaned") << " 1234567890,12\r\n"
+                                       << "1234567890,12"
+                                       << "Sobrepasado";
+    QTest::newRow("too long once cleaned") << "\u200E1234567890,1234\n"
+                                           << ""
+                                           << "1165";
+    QTest::newRow("line break inside") << "12\n5"
+                                       << ""
+                                       << "1165";
+    QTest::newRow("line separator inside") << "12\u20285"
+                                           << ""
+                                           << "1165";
+    QTest::newRow("tab inside") << "12\t5"
+                                << ""
+                                << "1165";
+    QTest::newRow("NUL") << QStringLiteral("12") + QChar(0) + QStringLiteral("5") << ""
+                         << "1165";
+    QTest::newRow("ESC before") << "\x1b"
+                                   "12"
+                                << ""
+                                << "1165";
+    QTest::newRow("BEL after") << "12\a"
+                               << ""
+                               << "1165";
+    QTest::newRow("DEL") << "12\x7f"
+                         << ""
+                         << "1165";
+    QTest::newRow("C1 control") << "\u009B12"
+                                << ""
+                                << "1165";
+    QTest::newRow("nothing left") << "\n \u200B\r\n"
+                                  << ""
+                                  << "1165";
+  }
+
+  void pastesAndDropsAreCleaned() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, euros);
+    QFETCH(QString, pesetas);
+    const bool refused = euros.isEmpty();
+    for (const char* way : {"Ctrl+V", "menu", "drop"}) {
+      Form1 window(kSpain);
+      window.show();
+      AmountBox* box = Child<AmountBox>(window, "Euros");
+      QTest::keyClick(box, '7');
+      box->selectAll();
+      QApplication::clipboard()->setText(pasted);
+      if (qstrcmp(way, "Ctrl+V") == 0) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      if (qstrcmp(way, "menu") == 0) QVERIFY(PasteFromTheMenu(box));
+      const bool drop = qstrcmp(way, "drop") == 0;
+      if (drop) Drop(box, pasted, QPoint(box->width() - 4, box->height() / 2));
+      const QString context = QStringLiteral("by ") + way;
+      const QString expected = refused ? QStringLiteral("7") : drop ? "7" + euros : euros;
+      QVERIFY2(box->text() == expected, qPrintable(context + QStringLiteral(": ") + box->text()));
+      // A refused paste leaves the box as it was, its selection too.
+      if (refused && qstrcmp(way, "drop") != 0)
+        QVERIFY2(box->hasSelectedText(), qPrintable(context));
+      const QString converted = qstrcmp(way, "Ctrl+V") == 0 ? pesetas : QStringLiteral("1165");
+      QVERIFY2(Child<AmountBox>(window, "Pesetas")->text() == converted, qPrintable(context));
+    }
+  }
+
+  void undoTakesBackOnlyThePaste() {
+    Form1 window(kSpain);
+    window.show();
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    QTest::keyClicks(euros, QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral(",5\n"));
+    QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(euros, QStringLiteral("0"));
+    QCOMPARE(euros->text(), QStringLiteral("12,50"));
+    QTest::keyClick(euros, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12,5"));
+    QTest::keyClick(euros, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(euros->text(), QStringLiteral("12"));
+  }
+
   void pastingWithTheMouseWaitsForAKeyRelease() {
     Form1 window(kSpain);
     window.show();
     AmountBox* euros = Child<AmountBox>(window, "Euros");
     QApplication::clipboard()->setText(QStringLiteral("2"));
-    euros->paste();  // what the context menu and a middle click do
+    QVERIFY(PasteFromTheMenu(euros));
     QCOMPARE(euros->text(), QStringLiteral("2"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QString());
     QTest::keyClick(euros, Qt::Key_Shift);
@@ -260,6 +663,113 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(euros, Qt::Key(key), Qt::KeypadModifier);
     QTest::keyClick(euros, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(euros->text(), text);
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
+  }
+
+  // Each step is "type TEXT" (keys pressed and released), "press KEY",
+  // "release KEY", "repeat KEY" (an auto-repeated release and press while
+  // the key is held), "click BOX" (the mouse puts the focus there) or
+  // "about KEY" (KEY pressed in the About dialog closes it) or "menu" (the
+  // box's context menu opened from the keyboard, as the Menu key does).
+  void convertsOnlyForKeysPressedInTheBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("euros");
+    QTest::addColumn<QString>("pesetas");
+
+    for (const auto& [typed, pesetas] :
+         {std::pair{"1,234", "205"}, std::pair{"0,003", ""}, std::pair{"1e3", "166386"},
+          std::pair{"100000000", "Sobrepasado"}}) {
+      QTest::addRow("Tab there and back after %s", typed)
+          << QStringList{QStringLiteral("type ") + typed,
+                         "press Tab",
+                         "release Tab",
+                         "press Shift",
+                         "press Shift+Tab",
+                         "release Shift+Tab",
+                         "release Shift"}
+          << typed << pesetas;
+    }
+    QTest::newRow("Tab, then typing in Pesetas converts")
+        << QStringList{"type 1,234", "press Tab", "release Tab", "type 94"} << "0,57"
+        << "94";
+    QTest::newRow("key pressed in Euros, released in Pesetas")
+        << QStringList{"type 1,234", "press 5", "click Pesetas", "release 5"} << "1,2345"
+        << "205";
+    QTest::newRow("Shift pressed in Pesetas, released in Euros")
+        << QStringList{"click Pesetas", "type 94", "press Shift", "click Euros", "release Shift"}
+        << "0,57"
+        << "94";
+    QTest::newRow("key released after the focus went there and back")
+        << QStringList{"type 2", "press 5", "click Pesetas", "click Euros", "release 5"} << "25"
+        << "333";
+    QTest::newRow("Escape closing the About dialog")
+        << QStringList{"type 1,234", "click Pesetas", "about Escape", "release Escape"} << "1,234"
+        << "205";
+    QTest::newRow("Return closing the About dialog")
+        << QStringList{"type 1,234", "click Pesetas", "about Return", "release Return"} << "1,234"
+        << "205";
+    QTest::newRow("Alt into the menu bar and back")
+        << QStringList{"type 1,234",  "click Pesetas", "press Alt",
+                       "release Alt", "press Alt",     "release Alt"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape out of the menu bar")
+        << QStringList{"type 1,234",  "click Pesetas", "press Alt",
+                       "release Alt", "press Escape",  "release Escape"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape closing the context menu")
+        << QStringList{"type 1,234", "click Pesetas", "menu", "press Escape", "release Escape"}
+        << "1,234"
+        << "205";
+    QTest::newRow("auto-repeat, still held")
+        << QStringList{"press 1", "repeat 1", "repeat 1"} << "111"
+        << "1830";
+    QTest::newRow("auto-repeat, released")
+        << QStringList{"press 1", "repeat 1", "repeat 1", "release 1"} << "111"
+        << "18469";
+  }
+
+  void convertsOnlyForKeysPressedInTheBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, euros);
+    QFETCH(QString, pesetas);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWindow* handle = window.windowHandle();
+    for (const QString& step : steps) {
+      const QString action = step.section(' ', 0, 0);
+      const QString what = step.section(' ', 1);
+      const Key key = KeyNamed(what);
+      QVERIFY2(
+          action == "type" || action == "click" || action == "menu" || key.key != Qt::Key_unknown,
+          qPrintable(QStringLiteral("unknown key in ") + step));
+      if (action == "type") {
+        for (const QChar c : what) QTest::keyClick(handle, c.toLatin1());
+      } else if (action == "press") {
+        SendKey(handle, QEvent::KeyPress, key);
+      } else if (action == "release") {
+        SendKey(handle, QEvent::KeyRelease, key);
+      } else if (action == "repeat") {
+        SendKey(handle, QEvent::KeyRelease, key, true);
+        SendKey(handle, QEvent::KeyPress, key, true);
+      } else if (action == "click") {
+        QTest::mouseClick(Child<AmountBox>(window, qPrintable(what)), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, qPrintable(what)));
+      } else if (action == "menu") {
+        QWidget* box = QApplication::focusWidget();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, box->rect().center(),
+                               box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &open);
+        QVERIFY(QApplication::activePopupWidget());
+      } else if (action == "about") {
+        QVERIFY2(PressInAbout(window, key), qPrintable(step));
+      } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+      }
+    }
+    QCOMPARE(Child<AmountBox>(window, "Euros")->text(), euros);
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 

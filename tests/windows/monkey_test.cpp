@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// Ten thousand random key events and pastes into both boxes of the converter
-// window. After every event neither box holds more than the user may type
-// into it (past the limit, only the program's last text there, with
-// characters taken out), and the other box shows what the conversion rules
-// make of the current text (or what it showed, where no key was released).
+// Ten thousand random key events, pastes and drops into both boxes of the
+// converter window. After every event neither box holds more than the user
+// may type into it, as the test itself tracks it: past the limit only a text
+// the program wrote there, and what deleting, undoing and redoing make of it,
+// until the user adds something or the text is within the limit. Neither box
+// ever holds a control character or a line break, and the other box shows
+// what the conversion rules make of the current text (or what it showed,
+// where no key was released).
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 
 #include "amount_box.h"
@@ -20,6 +24,10 @@
 namespace moxula {
 namespace {
 
+using testing::Child;
+using testing::Drop;
+using testing::PasteFromTheMenu;
+
 // What can be typed: digits, the separators of several locales, signs, bidi
 // marks and exponents, and letters and digits of other scripts, emoji included.
 const QStringList kCharacters = {
@@ -30,13 +38,39 @@ const QStringList kCharacters = {
     "\u2009", "\u200E", "\u066B", "\u066C", "\u06F1",
 };
 
-const std::array<Qt::Key, 6> kEditingKeys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                                             Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
+// What an event does to the text of the box it goes to.
+enum class Edit { kNone, kInsertion, kDeletion, kUndoOrRedo };
 
-const std::array<Qt::Key, 5> kControlKeys = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
+struct KeyEdit {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  Edit edit;
+};
 
-QString OddClipboardText(QRandomGenerator& random) {
-  switch (random.bounded(6)) {
+const std::array<KeyEdit, 6> kEditingKeys = {{
+    {Qt::Key_Backspace, Qt::NoModifier, Edit::kDeletion},
+    {Qt::Key_Delete, Qt::NoModifier, Edit::kDeletion},
+    {Qt::Key_Left, Qt::NoModifier, Edit::kNone},
+    {Qt::Key_Right, Qt::NoModifier, Edit::kNone},
+    {Qt::Key_Home, Qt::NoModifier, Edit::kNone},
+    {Qt::Key_End, Qt::NoModifier, Edit::kNone},
+}};
+
+const std::array<KeyEdit, 7> kControlKeys = {{
+    {Qt::Key_A, Qt::ControlModifier, Edit::kNone},
+    {Qt::Key_C, Qt::ControlModifier, Edit::kNone},
+    {Qt::Key_V, Qt::ControlModifier, Edit::kInsertion},
+    {Qt::Key_X, Qt::ControlModifier, Edit::kDeletion},
+    {Qt::Key_Z, Qt::ControlModifier, Edit::kUndoOrRedo},
+    {Qt::Key_Y, Qt::ControlModifier, Edit::kUndoOrRedo},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Edit::kUndoOrRedo},
+}};
+
+// Text for the clipboard or a drop. `shown` is what a rule last wrote into
+// the box it goes to: copying a result and pasting it back is what a user
+// does, and it may be longer than the box takes.
+QString OddText(QRandomGenerator& random, const QString& shown) {
+  switch (random.bounded(11)) {
     case 0:
       return QString(int(random.bounded(1, 5000)), QLatin1Char('9'));  // very long
     case 1:
@@ -46,22 +80,34 @@ QString OddClipboardText(QRandomGenerator& random) {
     case 3:
       return QStringLiteral("-1.234,5");
     case 4:
-      return QStringLiteral("-99999999999");  // converts to more than a box may take
+      return QStringLiteral("-99999999999");  // converts to more than Pesetas takes
+    case 5:
+      return QStringLiteral("-9e15");  // converts to more than Euros takes
+    case 6:
+      return QStringLiteral("\u200E12,5\u200F\r\n");  // marks and a line break
+    case 7:
+      return QStringLiteral(" \u00A012\u20610\n");  // white space and a hidden mark
+    case 8:
+      return shown;
+    case 9:
+      return shown.mid(1);
     default:
       return QString::number(random.bounded(100000)) + QStringLiteral(",5");
   }
 }
 
-using testing::Child;
-
-// Whether `part` is `whole` with none, some or all of its characters taken out.
-bool IsTakenFrom(const QString& part, const QString& whole) {
-  qsizetype next = 0;
-  for (const QChar c : whole) {
-    if (next < part.size() && part[next] == c) ++next;
-  }
-  return next == part.size();
+bool HoldsControlOrLineBreak(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+  });
 }
+
+// The test's own account of the typing limit: while the box holds more than
+// it takes, the texts it held since the program wrote one; empty otherwise.
+struct Allowance {
+  QSet<QString> held;
+};
 
 }  // namespace
 
@@ -72,13 +118,17 @@ class MonkeyTest : public QObject {
   void randomEventsKeepTheBoxesConsistent_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << quint32(20021);
-    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << quint32(1999);
+    QTest::addColumn<int>("pastes");  // out of a hundred events
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << quint32(20021) << 8;
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << quint32(1999) << 8;
+    QTest::newRow("es_ES, mostly pastes")
+        << QLocale(QLocale::Spanish, QLocale::Spain) << quint32(7) << 40;
   }
 
   void randomEventsKeepTheBoxesConsistent() {
     QFETCH(QLocale, locale);
     QFETCH(quint32, seed);
+    QFETCH(int, pastes);
     QRandomGenerator random(seed);
     const NumberConventions conventions = ConventionsFor(locale);
     Form1 window(locale);
@@ -87,48 +137,90 @@ class MonkeyTest : public QObject {
     auto* euros = Child<AmountBox>(window, "Euros");
     auto* pesetas = Child<AmountBox>(window, "Pesetas");
 
-    QHash<const AmountBox*, QString> programText;  // what a rule last wrote there
+    QHash<const AmountBox*, QString> shown;  // what a rule last wrote there
+    QHash<const AmountBox*, Allowance> allowance;
     constexpr int kEvents = 10'000;
     for (int event = 0; event < kEvents; ++event) {
       const bool intoEuros = random.bounded(2u) == 0;
       AmountBox* box = intoEuros ? euros : pesetas;
       AmountBox* other = intoEuros ? pesetas : euros;
       box->setFocus();
+      const QString before = box->text();
       const QString otherBefore = other->text();
       const Currency resultadoBefore = window.resultado();
       bool released = true;
+      Edit edit = Edit::kInsertion;
 
-      const quint32 kind = random.bounded(100u);
+      const int rest = 100 - pastes;
+      const int kind = int(random.bounded(100u));
       QString what;
-      if (kind < 55) {
+      if (kind < rest * 55 / 100) {
         what = kCharacters[int(random.bounded(quint32(kCharacters.size())))];
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, what, Qt::NoModifier);
-      } else if (kind < 80) {
-        const Qt::Key key = kEditingKeys[random.bounded(quint32(kEditingKeys.size()))];
-        what = QKeySequence(key).toString();
-        QTest::keyClick(box, key);
-      } else if (kind < 92) {
-        const Qt::Key key = kControlKeys[random.bounded(quint32(kControlKeys.size()))];
-        what = QStringLiteral("Ctrl+") + QChar(key);
-        QTest::keyClick(box, key, Qt::ControlModifier);
-      } else if (kind < 97) {
-        QApplication::clipboard()->setText(OddClipboardText(random));
-        what = QStringLiteral("Ctrl+V of odd text");
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      } else if (kind < rest * 80 / 100) {
+        const KeyEdit key = kEditingKeys[random.bounded(quint32(kEditingKeys.size()))];
+        what = QKeySequence(key.key).toString();
+        edit = key.edit;
+        QTest::keyClick(box, key.key);
+      } else if (kind < rest) {
+        const KeyEdit key = kControlKeys[random.bounded(quint32(kControlKeys.size()))];
+        what = QKeySequence(key.key | key.modifiers).toString();
+        edit = key.edit;
+        QTest::keyClick(box, key.key, key.modifiers);
       } else {
-        QApplication::clipboard()->setText(OddClipboardText(random));
-        what = QStringLiteral("paste without a key");
-        box->paste();
-        released = false;
+        // A paste replaces the whole amount as often as not.
+        if (random.bounded(2u) == 0) box->selectAll();
+        const QString text = OddText(random, shown[box]);
+        what = QStringLiteral("%1 of \"%2\"");
+        switch (random.bounded(4)) {
+          case 0:
+            Drop(box, text, QPoint(int(random.bounded(box->width())), box->height() / 2));
+            what = what.arg(QStringLiteral("drop"), text.left(40));
+            released = false;
+            break;
+          case 1:
+            QApplication::clipboard()->setText(text);
+            PasteFromTheMenu(box);
+            what = what.arg(QStringLiteral("menu paste"), text.left(40));
+            released = false;
+            break;
+          default:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            what = what.arg(QStringLiteral("Ctrl+V"), text.left(40));
+        }
       }
 
-      const QString context = QStringLiteral("event %1 (%2) into %3, seed %4")
+      const QString context = QStringLiteral("event %1 (%2) into %3, seed %4, from \"%5\"")
                                   .arg(event)
                                   .arg(what, box->objectName())
-                                  .arg(seed);
-      QVERIFY2(
-          box->text().size() <= box->typingLimit() || IsTakenFrom(box->text(), programText[box]),
-          qPrintable(context + QStringLiteral(": ") + box->text()));
+                                  .arg(seed)
+                                  .arg(before);
+      const QString after = box->text();
+      const int limit = box->typingLimit();
+      QSet<QString>& held = allowance[box].held;
+      bool withinLimit = after.size() <= limit;
+      switch (edit) {
+        case Edit::kNone:
+          withinLimit = after == before;
+          break;
+        case Edit::kInsertion:
+          withinLimit = withinLimit || after == before;
+          break;
+        case Edit::kDeletion:
+          withinLimit = withinLimit || (!held.isEmpty() && after.size() <= before.size());
+          break;
+        case Edit::kUndoOrRedo:
+          withinLimit = withinLimit || held.contains(after);
+          break;
+      }
+      QVERIFY2(withinLimit, qPrintable(context + QStringLiteral(": ") + after));
+      QVERIFY2(!HoldsControlOrLineBreak(after), qPrintable(context));
+      if (after.size() <= limit) {
+        held.clear();
+      } else {
+        held.insert(after);
+      }
 
       if (!released) {
         QVERIFY2(other->text() == otherBefore, qPrintable(context));
@@ -142,7 +234,12 @@ class MonkeyTest : public QObject {
                                         : Pesetas_KeyUp(state, conventions, 0, 0);
       QVERIFY2(other->text() == QString::fromStdString(expected),
                qPrintable(context + QStringLiteral(": ") + other->text()));
-      if (change == OtherBox::kRewritten) programText[other] = other->text();
+      if (change == OtherBox::kRewritten) {
+        shown[other] = other->text();
+        allowance[other].held = other->text().size() > other->typingLimit()
+                                    ? QSet<QString>{other->text()}
+                                    : QSet<QString>{};
+      }
       QVERIFY2(window.resultado() == state.resultado, qPrintable(context));
     }
   }
