@@ -18,12 +18,14 @@ class frmAbout final : public QDialog {
   explicit frmAbout(QWidget* parent);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void Form_Load();
   void cmdOK_Click();
+  void ApplyInk();
 
   QLabel* picIcon;
   QPushButton* cmdOK;

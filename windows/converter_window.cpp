@@ -138,12 +138,13 @@ ConverterState& Form1::StateWithBoxTexts() {
 }
 
 // A screen reader reads the box with the focus, not the one a rule rewrote:
-// the typed box's description carries the result, and a change of it is
-// announced. The rewritten box's own description, about an amount now gone,
-// is cleared.
+// the typed box's description carries the result, and Qt announces each
+// change of a description to assistive technology. The rewritten box's own
+// description, about an amount now gone, is cleared. Only what changes is
+// set, so that a release that changes nothing announces nothing.
 void Form1::Announce(AmountBox* typed, AmountBox* rewritten, const QString& spoken) {
-  typed->setAccessibleDescription(spoken);
-  rewritten->setAccessibleDescription(QString());
+  if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
+  if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
 }
 
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
