@@ -154,11 +154,15 @@ class AppearanceTest : public QObject {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QApplication::setPalette(DarkPalette());
+    QTRY_COMPARE(about.palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
     const QImage dark = about.grab().toImage();
     for (const char* name : {"L12(1)", "lblTitle", "picIcon"}) {
-      QVERIFY2(Read(dark, Child<QWidget>(about, name)->geometry()).contrast >= 4.5, name);
+      const Reading reading = Read(dark, Child<QWidget>(about, name)->geometry());
+      QVERIFY2(Luminance(reading.ground) < 0.05, name);  // the dark ground is in place
+      QVERIFY2(reading.contrast >= 4.5, name);
     }
     QApplication::setPalette(light_);
+    QTRY_COMPARE(about.palette().color(QPalette::Window), light_.color(QPalette::Window));
     const QImage light = about.grab().toImage();
     for (const char* name : {"L12(1)", "lblTitle", "picIcon"}) {
       QCOMPARE(Read(light, Child<QWidget>(about, name)->geometry()).ink, QColor(Qt::black));
@@ -184,6 +188,7 @@ class AppearanceTest : public QObject {
           control->geometry().translated(0, top).adjusted(inset, inset, -inset, -inset);
       const Reading reading = Read(image, part);
       QVERIFY2(reading.contrast >= 4.5, name);
+      QVERIFY2(!dark || Luminance(reading.ground) < 0.05, name);
     }
     const QMenuBar* bar = window.menuBar();
     QVERIFY(Read(image, bar->actionGeometry(bar->actions()[1])).contrast >= 4.5);
