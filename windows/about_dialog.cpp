@@ -215,7 +215,8 @@ void frmAbout::ApplyInk() {
 
 void frmAbout::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) ApplyInk();
+  // Not before the last label is made.
+  if (event->type() == QEvent::PaletteChange && lblDescription) ApplyInk();
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {
