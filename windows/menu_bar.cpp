@@ -32,15 +32,16 @@ void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
 // The bar watches its window already, for Alt; F10 pressed anywhere in the
 // window reaches the window when nothing else takes it.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window()) {
+  const QEvent::Type type = event->type();
+  if (watched == window() && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
+    if (type == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
         key->modifiers() == Qt::NoModifier) {
       ToggleKeyboard();
       return true;
     }
     // Alt, or F10, is about to take the keyboard: remember from where.
-    if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_Alt &&
+    if (type == QEvent::ShortcutOverride && key->key() == Qt::Key_Alt &&
         QApplication::focusWidget() != this) {
       returnFocus_ = QApplication::focusWidget();
     }
