@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 #include "about_dialog.h"

@@ -95,7 +95,6 @@ class MenuBarTest : public QObject {
 
     QAction* selectedOnEntry = nullptr;
     bool barHadFocus = false;
-    int exitCode = -2;
     QTimer::singleShot(0, &window, [&] {
       if (enter == "Alt") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
@@ -111,7 +110,7 @@ class MenuBarTest : public QObject {
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     guard.start(5000);
-    exitCode = QCoreApplication::exec();
+    const int exitCode = QCoreApplication::exec();
 
     QCOMPARE(selectedOnEntry, Child<QAction>(window, "parasalir"));
     QVERIFY(barHadFocus);
