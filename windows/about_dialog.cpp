@@ -3,10 +3,15 @@
 
 #include "about_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "converter_window.h"
 #include "fonts.h"
@@ -36,6 +41,9 @@ const std::array<Line, 2> kRule{{
     {90, 2160, 1500, QColor(128, 128, 128), 1},  // Line1(1), inside-solid
 }};
 
+// The property that marks the labels ending a word of the word mark.
+constexpr char kWordTail[] = "moxulaWordTail";
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                   const QFont& font) {
   auto* label = new QLabel(caption, parent);
@@ -44,10 +52,78 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
   label->setFont(font);
   // Like the designed labels: text from the top-left corner, clipped there.
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
   return label;
+}
+
+// The large initial of a word of the word mark, which a screen reader reads
+// as the whole word; the rest of the word is left out of what it reads.
+void MakeWord(QLabel* initial, QLabel* tail, const QString& word) {
+  initial->setAccessibleName(word);
+  tail->setProperty(kWordTail, true);
+}
+
+// The contrast ratio between two colours, from their relative luminance, as
+// the Web Content Accessibility Guidelines define it: from 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// Black, as designed, where it reads on `ground`; on a ground too dark for it,
+// the colour the palette gives text on that ground.
+QColor InkOn(const QPalette& palette, QPalette::ColorRole ground, QPalette::ColorRole text) {
+  constexpr double kReadable = 4.5;
+  const QColor black(Qt::black);
+  return Contrast(black, palette.color(ground)) >= kReadable ? black : palette.color(text);
+}
+
+// `picture` with every pixel it covers in `colour`.
+QPixmap Tinted(QPixmap picture, const QColor& colour) {
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), colour);
+  return picture;
+}
+
+// The dialog as assistive technology sees it: Qt's own view of a dialog,
+// without the word mark's tails.
+class AboutAccessible final : public QAccessibleWidget {
+ public:
+  explicit AboutAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  int childCount() const override { return int(Parts().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> parts = Parts();
+    return index >= 0 && index < parts.size() ? QAccessible::queryAccessibleInterface(parts[index])
+                                              : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? int(Parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+
+ private:
+  QList<QWidget*> Parts() const {
+    QList<QWidget*> parts;
+    for (QObject* object : widget()->children()) {
+      auto* part = qobject_cast<QWidget*>(object);
+      if (part && !part->isWindow() && !part->property(kWordTail).toBool()) parts.append(part);
+    }
+    return parts;
+  }
+};
+
+QAccessibleInterface* AccessibleAbout(const QString& /*className*/, QObject* object) {
+  auto* dialog = qobject_cast<frmAbout*>(object);
+  return dialog ? new AboutAccessible(dialog) : nullptr;
 }
 
 // Centred on the system's inactive-border colour, which in Qt's palette is
@@ -67,16 +143,21 @@ frmAbout::frmAbout(QWidget* parent)
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(kApplicationTitle);
   setFixedSize(kClientSize);
+  static const bool accessible = (QAccessible::installFactory(&AccessibleAbout), true);
+  Q_UNUSED(accessible);
 
   cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setGeometry(TwipsRect(600, 1560, 795, 345));
   cmdOK->setDefault(true);
+  // The designed dialog's face, whatever the desktop's: at the desktop's own
+  // size the caption would not fit the button.
+  cmdOK->setFont(SansSerifFont(8.25));
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
   picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setPixmap(EuroPicture().pixmap(kPictureSize, devicePixelRatio()));
+  picIcon->setAccessibleName(QStringLiteral("Símbolo del euro"));
   picIcon->setGeometry(QRect(TwipsPoint(120, 120), kPictureSize));  // sized to its picture
 
   Label2[0] = MakeLabel(this, "Label2(0)", QStringLiteral("P"), TwipsRect(705, -15, 255, 375),
@@ -97,6 +178,9 @@ frmAbout::frmAbout(QWidget* parent)
   italic.setItalic(true);
   lblDescription = MakeLabel(this, "lblDescription", QStringLiteral("Autor:  Quorvel"),
                              TwipsRect(360, 1200, 1485, 285), italic);
+  MakeWord(Label2[0], L12, QStringLiteral("Pesetas"));
+  MakeWord(Label2[1], L14, QStringLiteral("Euros"));
+  ApplyInk();
 
   cmdOK->setFocus();
   Form_Load();
@@ -113,6 +197,29 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+// The texts and the picture are black as designed. On a dark palette they
+// would vanish into the ground, so there they take the palette's text colour.
+void frmAbout::ApplyInk() {
+  const QPalette& colours = palette();
+  for (QLabel* label : {Label2[0], L12, Label2[1], L14, lblTitle, Label2[2], lblDescription}) {
+    const bool banner = label->autoFillBackground();
+    QPalette own = label->palette();
+    own.setColor(QPalette::WindowText,
+                 banner ? InkOn(colours, QPalette::Button, QPalette::ButtonText)
+                        : InkOn(colours, QPalette::Window, QPalette::WindowText));
+    label->setPalette(own);
+  }
+  const QPixmap picture = EuroPicture().pixmap(kPictureSize, devicePixelRatio());
+  const QColor ink = InkOn(colours, QPalette::Window, QPalette::WindowText);
+  picIcon->setPixmap(ink == QColor(Qt::black) ? picture : Tinted(picture, ink));
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Not before the last label is made.
+  if (event->type() == QEvent::PaletteChange && lblDescription) ApplyInk();
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

@@ -20,20 +20,22 @@ class frmAbout final : public QDialog {
   explicit frmAbout(QWidget* parent);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void Form_Load();
   void cmdOK_Click();
+  void ApplyInk();
 
-  QLabel* picIcon;
-  QPushButton* cmdOK;
+  QLabel* picIcon = nullptr;
+  QPushButton* cmdOK = nullptr;
   std::array<QLabel*, 3> Label2{};
-  QLabel* L12;  // the only label of its group, at index 1
-  QLabel* L14;  // the only label of its group, at index 0
-  QLabel* lblTitle;
-  QLabel* lblDescription;
+  QLabel* L12 = nullptr;  // the only label of its group, at index 1
+  QLabel* L14 = nullptr;  // the only label of its group, at index 0
+  QLabel* lblTitle = nullptr;
+  QLabel* lblDescription = nullptr;
 };
 
 }  // namespace moxula

@@ -14,6 +14,7 @@
 #include "amount_box.h"
 #include "fonts.h"
 #include "locale_conventions.h"
+#include "menu_bar.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -35,6 +36,17 @@ AmountBox* MakeBox(const QString& name, int typingLimit, const QRect& geometry,
   box->setAccessibleName(name);
   box->setGeometry(geometry);
   return box;
+}
+
+// What a screen reader says of the other box's text: the amount with its unit,
+// or the fixed text alone. The peseta box is left empty for an amount under
+// half a peseta, and "0" means text that is not a number: both are heard as
+// no money at all.
+QString Spoken(const QString& shown, const QString& unit, const QString& unitOfOne) {
+  if (shown == QLatin1String(kOverLimitText.data(), qsizetype(kOverLimitText.size()))) return shown;
+  const QString amount = shown.isEmpty() ? QStringLiteral("0") : shown;
+  const bool one = amount == QLatin1String("1") || amount == QLatin1String("-1");
+  return amount + QLatin1Char(' ') + (one ? unitOfOne : unit);
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometry, AmountBox* buddy,
@@ -84,10 +96,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   connect(Euros, &AmountBox::keyReleased, this, &Form1::Euros_KeyUp);
   connect(Pesetas, &AmountBox::keyReleased, this, &Form1::Pesetas_KeyUp);
 
-  // Two commands that act when chosen, in the window itself even on desktops
-  // that would move the menu bar elsewhere.
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
+  // Two commands that act when chosen.
+  auto* bar = new MenuBar(this);
+  setMenuBar(bar);
   parasalir = bar->addAction(QStringLiteral("Salir"));
   parasalir->setObjectName(QStringLiteral("parasalir"));
   connect(parasalir, &QAction::triggered, this, &Form1::parasalir_Click);
@@ -95,7 +106,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   Autor->setObjectName(QStringLiteral("Autor"));
   connect(Autor, &QAction::triggered, this, &Form1::Autor_Click);
 
-  resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
+  resize(kClientSize.width(), kClientSize.height() + DrawnMenuBarHeight(kClientSize.width()));
+  connect(bar, &MenuBar::heightMayChange, this, &Form1::KeepClientHeight);
 
   QMetaObject::invokeMethod(this, &Form1::ApplyFonts, Qt::QueuedConnection);
 }
@@ -108,23 +120,51 @@ void Form1::ApplyFonts() {
   for (QLabel* label : {E, P}) label->setFont(SerifFont(kLabelPoints, QFont::Bold));
 }
 
+// The bar as the window's layout will place it: polished by its style, in the
+// font it will be drawn in, and as high as it is at that width.
+int Form1::DrawnMenuBarHeight(int width) const {
+  menuBar()->ensurePolished();
+  return menuBar()->heightForWidth(width);
+}
+
+// A new desktop font or style changes the bar's height; the window grows or
+// shrinks by as much, so that the client area keeps its size.
+void Form1::KeepClientHeight() {
+  const int client = isVisible() ? centralWidget()->height() : kClientSize.height();
+  resize(width(), client + DrawnMenuBarHeight(width()));
+}
+
 ConverterState& Form1::StateWithBoxTexts() {
   state_.euros = Euros->text().toStdString();
   state_.pesetas = Pesetas->text().toStdString();
   return state_;
 }
 
+// A screen reader reads the box with the focus, not the one a rule rewrote:
+// the typed box's description carries the result, and Qt announces each
+// change of a description to assistive technology. The rewritten box's own
+// description, about an amount now gone, is cleared. Only what changes is
+// set, so that a release that changes nothing announces nothing.
+void Form1::Announce(AmountBox* typed, AmountBox* rewritten, const QString& spoken) {
+  if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
+  if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
+}
+
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
   if (moxula::Euros_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
-    Pesetas->showText(QString::fromStdString(state_.pesetas));
+    const QString shown = QString::fromStdString(state_.pesetas);
+    Pesetas->showText(shown);
+    Announce(Euros, Pesetas, Spoken(shown, QStringLiteral("pesetas"), QStringLiteral("peseta")));
   }
 }
 
 void Form1::Pesetas_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
   if (moxula::Pesetas_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
-    Euros->showText(QString::fromStdString(state_.euros));
+    const QString shown = QString::fromStdString(state_.euros);
+    Euros->showText(shown);
+    Announce(Pesetas, Euros, Spoken(shown, QStringLiteral("euros"), QStringLiteral("euro")));
   }
 }
 

@@ -16,6 +16,7 @@
 class QAction;
 class QApplication;
 class QLabel;
+class QString;
 
 namespace moxula {
 
@@ -44,6 +45,9 @@ class Form1 final : public QMainWindow {
   void Autor_Click();
 
   void ApplyFonts();
+  static void Announce(AmountBox* typed, AmountBox* rewritten, const QString& spoken);
+  int DrawnMenuBarHeight(int width) const;
+  void KeepClientHeight();
 
   // The rules' view of the window, with both boxes' current texts.
   ConverterState& StateWithBoxTexts();

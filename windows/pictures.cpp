@@ -10,13 +10,13 @@
 namespace moxula {
 namespace {
 
-// Reads ":/<name>-<size>.png" for each size with Qt's built-in PNG reader.
-// Left to guess the format, Qt would first load and ask each of its image
-// plugins, which costs more at start-up than decoding the pictures.
-QIcon FromPngs(const char* name, std::initializer_list<int> sizes) {
+// Reads ":/<name>.png" for each name with Qt's built-in PNG reader. Left to
+// guess the format, Qt would first load and ask each of its image plugins,
+// which costs more at start-up than decoding the pictures.
+QIcon FromPngs(std::initializer_list<const char*> names) {
   QIcon icon;
-  for (const int size : sizes) {
-    QImageReader reader(QStringLiteral(":/%1-%2.png").arg(QLatin1String(name)).arg(size), "png");
+  for (const char* name : names) {
+    QImageReader reader(QStringLiteral(":/%1.png").arg(QLatin1String(name)), "png");
     reader.setAutoDetectImageFormat(false);
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
@@ -28,12 +28,14 @@ QIcon FromPngs(const char* name, std::initializer_list<int> sizes) {
 // Each is made once: Qt caches the pixmaps it renders from an icon under the
 // icon's identity, so a new icon at every use would keep filling that cache.
 const QIcon& ApplicationIcon() {
-  static const QIcon icon = FromPngs("moxula", {16, 32, 48});
+  static const QIcon icon = FromPngs({"moxula-16", "moxula-32", "moxula-48"});
   return icon;
 }
 
 const QIcon& EuroPicture() {
-  static const QIcon picture = FromPngs("euro", {16, 32});
+  // The icon hands out the image with as many pixels as the screen asks for:
+  // 64 at twice the logical size, 96 at three times.
+  static const QIcon picture = FromPngs({"euro-16", "euro-32", "euro-32@2x", "euro-32@3x"});
   return picture;
 }
 

@@ -11,8 +11,9 @@ namespace moxula {
 // application's and the converter window's icon.
 const QIcon& ApplicationIcon();
 
-// A black euro sign on a transparent ground, at 16 and 32 pixels: the About
-// dialog's picture.
+// A black euro sign on a transparent ground, at 16 and 32 pixels, and at 64
+// and 96 for screens of two and three device pixels to the logical one: the
+// About dialog's picture.
 const QIcon& EuroPicture();
 
 }  // namespace moxula

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+// The converter window's menu bar from the keyboard alone, and the command
+// under the mouse or the keyboard drawn in the highlight colours.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "amount_box.h"
+#include "converter_window.h"
+#include "window_helpers.h"
+
+namespace moxula {
+namespace {
+
+using testing::Child;
+using testing::kSpain;
+
+// How many pixels of `rect` in `image` are exactly `colour`.
+int PixelsOf(const QImage& image, const QRect& rect, QColor colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y).rgb() == colour.rgb()) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class MenuBarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(PrepareApplication(*qApp)); }
+
+  // Each row starts in a box, enters the bar and presses keys there; it ends
+  // with a command chosen, or with the focus back in the box it started in.
+  void choosesFromTheKeyboardAlone_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("enter");  // "Alt" or "F10"
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");  // "Salir", "Acerca de..." or nothing
+
+    const int right = Qt::Key_Right;
+    const int left = Qt::Key_Left;
+    const int enter = Qt::Key_Return;
+    const int escape = Qt::Key_Escape;
+    QTest::newRow("Alt Right Return") << "Euros"
+                                      << "Alt" << QList{right, enter} << "Acerca de...";
+    QTest::newRow("F10 Right Return") << "Euros"
+                                      << "F10" << QList{right, enter} << "Acerca de...";
+    QTest::newRow("F10 Return") << "Euros"
+                                << "F10" << QList{enter} << "Salir";
+    QTest::newRow("Alt Return") << "Pesetas"
+                                << "Alt" << QList{enter} << "Salir";
+    QTest::newRow("F10 Right Left Return") << "Pesetas"
+                                           << "F10" << QList{right, left, enter} << "Salir";
+    QTest::newRow("F10 Escape") << "Pesetas"
+                                << "F10" << QList{escape} << "";
+    QTest::newRow("Alt Right Escape") << "Euros"
+                                      << "Alt" << QList{right, escape} << "";
+    QTest::newRow("F10 Right F10") << "Pesetas"
+                                   << "F10" << QList{right, int(Qt::Key_F10)} << "";
+  }
+
+  void choosesFromTheKeyboardAlone() {
+    QFETCH(QString, box);
+    QFETCH(QString, enter);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* start = Child<AmountBox>(window, qPrintable(box));
+    start->setFocus();
+
+    // Notes and closes the About dialog once it is up.
+    QString opened;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = dialog->windowTitle();
+        dialog->accept();
+      }
+    });
+    watcher.start(10);
+
+    QAction* selectedOnEntry = nullptr;
+    bool barHadFocus = false;
+    QTimer::singleShot(0, &window, [&] {
+      if (enter == "Alt") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+      }
+      selectedOnEntry = window.menuBar()->activeAction();
+      barHadFocus = QApplication::focusWidget() == window.menuBar();
+      for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      if (window.isVisible()) QCoreApplication::exit(1);  // Salir was not chosen
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(5000);
+    const int exitCode = QCoreApplication::exec();
+
+    QCOMPARE(selectedOnEntry, Child<QAction>(window, "parasalir"));
+    QVERIFY(barHadFocus);
+    if (chosen == "Salir") {
+      QCOMPARE(exitCode, 0);
+      QVERIFY(!window.isVisible());
+      QCOMPARE(opened, QString());
+      return;
+    }
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
+    // Out of the bar, with the focus back where it was and nothing selected
+    // (or, when the window has yet to be activated again, about to be).
+    QCOMPARE(window.focusWidget(), start);
+    if (window.isActiveWindow()) QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+    // No access keys and no shortcut keys: letters go to the box.
+    QTest::keyClick(start, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(start, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
+    QVERIFY(window.isVisible());
+  }
+
+  void highlightsTheSelectedCommand_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("way");
+    for (const char* style : {"Fusion", "Windows"}) {
+      for (const char* way : {"mouse", "keyboard"}) {
+        QTest::addRow("%s %s", style, way) << style << way;
+      }
+    }
+  }
+
+  void highlightsTheSelectedCommand() {
+    QFETCH(QString, style);
+    QFETCH(QString, way);
+    const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+    QVERIFY(drawing);
+    Form1 window(kSpain);
+    QMenuBar* bar = window.menuBar();
+    bar->setStyle(drawing.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAction* autor = Child<QAction>(window, "Autor");
+    const QRect item = bar->actionGeometry(autor);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const QColor ink = bar->palette().color(QPalette::HighlightedText);
+    const QImage plain = bar->grab().toImage();
+
+    if (way == "mouse") {
+      // Qt's menu bar ignores the mouse moves QTest makes, as synthesised.
+      QMouseEvent move(QEvent::MouseMove, QPointF(item.center()),
+                       QPointF(bar->mapToGlobal(item.center())), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(bar, &move);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    }
+    QTRY_COMPARE(bar->activeAction(), autor);
+    const QImage selected = bar->grab().toImage();
+
+    QCOMPARE(PixelsOf(plain, item, highlight), 0);
+    QVERIFY2(PixelsOf(selected, item, highlight) > item.width() * item.height() / 2,
+             "the command is not drawn on the highlight colour");
+    QVERIFY(PixelsOf(selected, item, ink) > 0);  // its caption, in the highlighted text colour
+    // Salir, not selected, stays as it was.
+    const QRect salir = bar->actionGeometry(Child<QAction>(window, "parasalir"));
+    QCOMPARE(selected.copy(salir), plain.copy(salir));
+
+    if (way == "mouse") {
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(bar, &leave);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(bar->grab().toImage(), plain);
+  }
+};
+
+}  // namespace moxula
+
+QTEST_MAIN(moxula::MenuBarTest)
+#include "menu_bar_test.moc"

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+// The converter window's menu bar: commands that act when chosen, shown
+// highlighted under the mouse and when chosen from the keyboard.
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+namespace moxula {
+
+// A menu bar that
+//  - paints the command under the mouse, or selected from the keyboard, in the
+//    palette's highlight colours, whatever the style (Fusion and Windows draw
+//    nothing for a selected command without a drop-down list);
+//  - takes the keyboard on F10 as it does on Alt: Left and Right move, Return
+//    chooses, Escape (or F10 again) gives the focus back to where it was;
+//  - tells when a change of font or style may have changed its height.
+class MenuBar final : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  explicit MenuBar(QWidget* parent);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  void heightMayChange();
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ToggleKeyboard();
+
+  QPointer<QWidget> returnFocus_;  // where the focus was when the bar took the keyboard
+};
+
+}  // namespace moxula
