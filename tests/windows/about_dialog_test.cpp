@@ -26,26 +26,7 @@ namespace {
 using testing::Child;
 using testing::FirstInstalledFamily;
 using testing::kSpain;
-
-// Chooses "Acerca de..." and runs `whileOpen` inside the dialog's modal loop.
-// Gives false if the dialog was still open five seconds later.
-bool OpenAbout(const Form1& window, const std::function<void(frmAbout&)>& whileOpen) {
-  bool stuck = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) whileOpen(*about);
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
-      stuck = true;
-      about->done(-1);
-    }
-  });
-  guard.start(5000);
-  Child<QAction>(window, "Autor")->trigger();  // returns when the dialog has closed
-  return !stuck;
-}
+using testing::OpenAbout;
 
 // The process's resident memory, from Linux's /proc.
 qint64 ResidentBytes() {
@@ -85,9 +66,11 @@ class AboutDialogTest : public QObject {
       bool modal = false;
       bool ownFocus = false;
       bool transient = false;
+      bool isAbout = false;
       QString eurosWhileOpen;
       int finished = -2;
-      const bool closed = OpenAbout(window, [&](frmAbout& about) {
+      const bool closed = OpenAbout(window, [&](QDialog& about) {
+        isAbout = qobject_cast<frmAbout*>(&about) != nullptr;
         caption = about.windowTitle();
         modal = about.isModal() && about.isVisible();
         transient = about.parentWidget() == &window;
@@ -103,6 +86,7 @@ class AboutDialogTest : public QObject {
         if (way == "close") about.windowHandle()->close();
       });
       QVERIFY2(closed, qPrintable(QStringLiteral("opening %1 did not close").arg(opening)));
+      QVERIFY(isAbout);
       QCOMPARE(caption, QStringLiteral("Acerca de Moxula"));
       QVERIFY(modal);
       QVERIFY(transient);
@@ -124,8 +108,7 @@ class AboutDialogTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto openAndClose = [&] {
-      return OpenAbout(window,
-                       [](frmAbout& about) { Child<QPushButton>(about, "cmdOK")->click(); });
+      return OpenAbout(window, [](QDialog& about) { Child<QPushButton>(about, "cmdOK")->click(); });
     };
     // The first openings load fonts and pictures that Qt keeps for good.
     for (int opening = 0; opening < 20; ++opening) QVERIFY(openAndClose());

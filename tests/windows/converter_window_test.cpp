@@ -28,19 +28,11 @@ using testing::Child;
 using testing::Drop;
 using testing::FirstInstalledFamily;
 using testing::kSpain;
+using testing::OpenAbout;
 using testing::PasteFromTheMenu;
+using testing::RunEventLoop;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
-
-// Runs the application's event loop until something ends it, or fails after
-// a few seconds; gives the loop's exit code.
-int RunEventLoop() {
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-  guard.start(5000);
-  return QCoreApplication::exec();
-}
 
 // The part of `box` where QLineEdit draws its text: the contents of its
 // frame, less the two pixels QLineEdit keeps free on each side.
@@ -99,23 +91,8 @@ void SendKey(QWindow* window, QEvent::Type type, const Key& key, bool autoRepeat
 // Opens the About dialog and presses `key` in it, which closes it; returns
 // once the dialog has closed. False if it was still open five seconds later.
 bool PressInAbout(const Form1& window, const Key& key) {
-  bool stuck = false;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* about = QApplication::activeModalWidget()) {
-      SendKey(about->windowHandle(), QEvent::KeyPress, key);
-    }
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      stuck = true;
-      about->done(-1);
-    }
-  });
-  guard.start(5000);
-  Child<QAction>(window, "Autor")->trigger();
-  return !stuck;
+  return OpenAbout(window,
+                   [&](QDialog& about) { SendKey(about.windowHandle(), QEvent::KeyPress, key); });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 using testing::Child;
 using testing::kSpain;
+using testing::RunEventLoop;
 
 // How many pixels of `rect` in `image` are exactly `colour`.
 int PixelsOf(const QImage& image, const QRect& rect, QColor colour) {
@@ -106,11 +107,7 @@ class MenuBarTest : public QObject {
       for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
       if (window.isVisible()) QCoreApplication::exit(1);  // Salir was not chosen
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(5000);
-    const int exitCode = QCoreApplication::exec();
+    const int exitCode = RunEventLoop();
 
     QCOMPARE(selectedOnEntry, Child<QAction>(window, "parasalir"));
     QVERIFY(barHadFocus);

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // What the window tests share: a Spanish locale written out, finding a
-// window's controls by their object names, the face a font should be drawn
-// in, and the ways a user pastes without a key.
+// window's controls by their object names, running the event loop and the
+// About dialog with a time limit, the face a font should be drawn in, and the
+// ways a user pastes without a key.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -16,7 +19,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <stdexcept>
 
 namespace moxula::testing {
@@ -35,6 +40,37 @@ T* Child(const QObject& parent, const char* name) {
     throw std::runtime_error(message.toStdString());
   }
   return child;
+}
+
+// Runs the application's event loop until something ends it, or ends it
+// with -1 after five seconds; gives the loop's exit code.
+inline int RunEventLoop() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(5000);
+  return QCoreApplication::exec();
+}
+
+// Chooses "Acerca de..." in `window` and runs `whileOpen` inside the About
+// dialog's modal loop; returns once the dialog has closed. Gives false if it
+// was still open five seconds later, and closes it then.
+inline bool OpenAbout(const QObject& window, const std::function<void(QDialog&)>& whileOpen) {
+  bool stuck = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) whileOpen(*about);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      stuck = true;
+      about->done(-1);
+    }
+  });
+  guard.start(5000);
+  Child<QAction>(window, "Autor")->trigger();  // returns when the dialog has closed
+  return !stuck;
 }
 
 // The face `font` should be drawn in: the first of its families that is
