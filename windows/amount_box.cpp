@@ -238,12 +238,18 @@ void AmountBox::FitText() {
   settingFont_ = false;
 }
 
-// A font set from outside is the box's own.
+// A font set from outside is the box's own. While a text is fitted, the size
+// in it is the fitted one, which the outside did not choose: the designed
+// size stays.
 void AmountBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange && !settingFont_) {
+    const qreal designedPoints = designedFont_.pointSizeF();
     designedFont_ = font();
-    if (fitting_) FitText();
+    if (fitting_) {
+      designedFont_.setPointSizeF(designedPoints);
+      FitText();
+    }
   }
 }
 

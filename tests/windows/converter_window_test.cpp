@@ -432,6 +432,30 @@ class ConverterWindowTest : public QObject {
     QVERIFY(InViewOf(*pesetas).first);
   }
 
+  // Found in review: a font change from outside (the desktop's, through the
+  // window) while a long result was shown smaller made the smaller size the
+  // box's own for good.
+  void fontChangeWhileFittedKeepsTheDesignedSize() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    QTest::keyClicks(euros, QStringLiteral("-99999999999"));
+    QVERIFY(pesetas->font().pointSizeF() < 13.5);
+
+    QFont changed = window.font();
+    changed.setHintingPreference(QFont::PreferNoHinting);
+    changed.setStretch(QFont::SemiExpanded);  // wider: the result still does not fit
+    window.setFont(changed);
+    const qreal fitted = pesetas->font().pointSizeF();
+    QTest::keyClick(euros, Qt::Key_Home);
+    for (int i = 0; i < 9; ++i) QTest::keyClick(euros, Qt::Key_Delete);  // 999: fits
+    const qreal shown = pesetas->font().pointSizeF();
+    QVERIFY2(fitted < 13.5, qPrintable(QString::number(fitted)));
+    QCOMPARE(shown, 13.5);
+  }
+
   void textTooLongAtTheFloorShowsItsStart() {
     Form1 window(kSpain);
     window.show();
