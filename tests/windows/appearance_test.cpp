@@ -25,6 +25,7 @@ namespace moxula {
 namespace {
 
 using testing::Child;
+using testing::FirstInstalledFamily;
 using testing::kSpain;
 
 // Qt's default Fusion palette turned dark, as dark desktop themes make it.
@@ -202,7 +203,8 @@ class AppearanceTest : public QObject {
     frmAbout about(&owner);
     auto* aceptar = Child<QPushButton>(about, "cmdOK");
     QCOMPARE(aceptar->size(), QSize(53, 23));
-    QCOMPARE(QFontInfo(aceptar->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(aceptar->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(aceptar->font()).family(), FirstInstalledFamily(aceptar->font()));
     QCOMPARE(aceptar->font().pointSizeF(), 8.25);
     QStyleOptionButton option;
     option.initFrom(aceptar);

@@ -52,8 +52,8 @@ bool LeadsWithFour(const QString& text, const QLocale& locale) {
     if (QChar::isDigit(char32_t(c))) {
       ++digits;
     } else if (digits > 0) {
-      return digits == 4 &&
-             QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1) == locale.groupSeparator();
+      const char32_t separator = c;
+      return digits == 4 && QString::fromUcs4(&separator, 1) == locale.groupSeparator();
     }
   }
   return false;
