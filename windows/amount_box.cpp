@@ -221,16 +221,21 @@ void AmountBox::FitText() {
     fitting_ = false;
   } else {
     // A text's width grows nearly in proportion to the size, so start from
-    // the proportional size and step down from there.
+    // the proportional size; glyphs snap to whole pixels, so the largest size
+    // that fits may lie a step or two either side of it.
     const qreal designed = designedFont_.pointSizeF();
     const qreal wide = QFontMetricsF(designedFont_).horizontalAdvance(shown);
     qreal points = std::floor(designed * TextRoom() / wide / kPointStep) * kPointStep;
     points = std::clamp(points, kFloorPoints, designed - kPointStep);
-    fitted.setPointSizeF(points);
-    while (points > kFloorPoints && !Fits(fitted, shown)) {
+    const auto fitsAt = [&](qreal size) {
+      fitted.setPointSizeF(size);
+      return Fits(fitted, shown);
+    };
+    while (points + kPointStep < designed && fitsAt(points + kPointStep)) points += kPointStep;
+    while (points > kFloorPoints && !fitsAt(points)) {
       points = std::max(kFloorPoints, points - kPointStep);
-      fitted.setPointSizeF(points);
     }
+    fitted.setPointSizeF(points);
   }
   if (fitted == font()) return;
   settingFont_ = true;

@@ -391,9 +391,13 @@ class ConverterWindowTest : public QObject {
     QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
     QCOMPARE(box->text(), shown);
 
-    const qreal room = TextRect(*box).width() - 1;  // a pixel for the cursor
+    // In whole pixels, as the text is drawn, less a pixel for the cursor.
+    const int room = TextRect(*box).width() - 1;
+    const auto pixels = [&](const QFont& font) {
+      return qRound(QFontMetricsF(font).horizontalAdvance(shown));
+    };
     const QString size = QString::number(box->font().pointSizeF());
-    QVERIFY2(QFontMetricsF(box->font()).horizontalAdvance(shown) <= room, qPrintable(size));
+    QVERIFY2(pixels(box->font()) <= room, qPrintable(size));
     QCOMPARE(box->font().pointSizeF() < 13.5, smaller);
     QCOMPARE(box->font().family(), designed.family());
     const InView seen = InViewOf(*box);
@@ -403,8 +407,8 @@ class ConverterWindowTest : public QObject {
       // The largest size that fits: a quarter point more would not.
       QFont larger = box->font();
       larger.setPointSizeF(larger.pointSizeF() + 0.25);
-      QVERIFY2(QFontMetricsF(larger).horizontalAdvance(shown) > room - 1, qPrintable(size));
-      QVERIFY(QFontMetricsF(designed).horizontalAdvance(shown) > room);
+      QVERIFY2(pixels(larger) > room, qPrintable(size));
+      QVERIFY(pixels(designed) > room);
     }
 
     // The next result that fits is shown at the designed size again.
