@@ -62,10 +62,12 @@ class CommandLineTest : public QObject {
 
   void helpNamesBothOptionsAndTheLocale() {
     const QString english = *CommandLineReply({"--help"}, QLocale(QLocale::English));
-    for (const char* text : {"--help", "--version", "166.386", "separators of your locale"})
+    for (const char* text :
+         {"--help", "--version", "166.386", "separators of your locale", "no digit groups"})
       QVERIFY2(english.contains(QLatin1String(text)), text);
     const QString spanish = *CommandLineReply({"--help"}, testing::kSpain);
-    for (const char* text : {"--help", "--version", "166,386", "configuración regional"})
+    for (const char* text : {"--help", "--version", "166,386", "configuración regional",
+                             "sin separadores de millares"})
       QVERIFY2(spanish.contains(QString::fromUtf8(text)), text);
   }
 
