@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <initializer_list>
@@ -28,7 +29,13 @@ QIcon FromPngs(std::initializer_list<const char*> names) {
 // Each is made once: Qt caches the pixmaps it renders from an icon under the
 // icon's identity, so a new icon at every use would keep filling that cache.
 const QIcon& ApplicationIcon() {
-  static const QIcon icon = FromPngs({"moxula-16", "moxula-32", "moxula-48"});
+  // The window system is handed every size the icon has, so the larger images
+  // are only read where a screen has more than one device pixel to the logical
+  // one; elsewhere they would cost start-up time for nothing.
+  static const QIcon icon = qGuiApp->devicePixelRatio() > 1
+                                ? FromPngs({"moxula-16", "moxula-32", "moxula-48", "moxula-64",
+                                            "moxula-128", "moxula-256"})
+                                : FromPngs({"moxula-16", "moxula-32", "moxula-48"});
   return icon;
 }
 

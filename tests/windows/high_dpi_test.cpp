@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // The windows on a screen of two device pixels to the logical one (the test
-// runs with QT_SCALE_FACTOR=2): the same logical layout, and the About
-// picture drawn from its 64-pixel image rather than the 32-pixel one blown up.
+// runs with QT_SCALE_FACTOR=2): the same logical layout, the About picture
+// drawn from its 64-pixel image rather than the 32-pixel one blown up, and
+// window icons up to 256 pixels.
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -14,6 +15,31 @@
 #include "window_helpers.h"
 
 namespace moxula {
+namespace {
+
+QImage Scaled(const char* path, int size) {
+  return QImageReader(QString::fromLatin1(path))
+      .read()
+      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The sum of the differences of two images of one size, channel by channel.
+qint64 Difference(const QImage& a, const QImage& b) {
+  const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+  qint64 sum = 0;
+  for (int y = 0; y < left.height(); ++y) {
+    for (int x = 0; x < left.width(); ++x) {
+      const QRgb p = left.pixel(x, y);
+      const QRgb q = right.pixel(x, y);
+      sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+             qAbs(qAlpha(p) - qAlpha(q));
+    }
+  }
+  return sum;
+}
+
+}  // namespace
 
 class HighDpiTest : public QObject {
   Q_OBJECT
@@ -48,6 +74,20 @@ class HighDpiTest : public QObject {
       for (int x = 16; x < 80; ++x) greys.insert(grabbed.pixel(x, y));
     }
     QVERIFY2(greys.size() > 4, "the picture is not antialiased at twice the size");
+  }
+
+  void givesTheWindowSystemIconsForTheDevicePixels() {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+    // A 48-pixel icon at twice the pixels is drawn from the 128-pixel image,
+    // not blown up from the 48-pixel one: it is far nearer the first scaled to
+    // 96 pixels than the second (Qt scales in its own way, so not exactly).
+    const QImage drawn = QApplication::windowIcon().pixmap(48).toImage();
+    QCOMPARE(drawn.size(), QSize(96, 96));
+    const qint64 fromLarge = Difference(drawn, Scaled(":/moxula-128.png", 96));
+    const qint64 blownUp = Difference(drawn, Scaled(":/moxula-48.png", 96));
+    QVERIFY2(fromLarge * 5 < blownUp,
+             qPrintable(QStringLiteral("%1 against %2").arg(fromLarge).arg(blownUp)));
   }
 
   void keepsTheLogicalLayout() {
