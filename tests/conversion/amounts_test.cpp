@@ -35,6 +35,18 @@ struct ReadsAs {
   double value;
 };
 
+// Every row reads as its value, the sign of a zero included.
+template <std::size_t N>
+void ExpectEachReads(const ReadsAs (&cases)[N]) {
+  for (const auto& [text, conventions, value] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, conventions);
+    ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
+    EXPECT_EQ(*read, value);
+    EXPECT_EQ(std::signbit(*read), std::signbit(value));
+  }
+}
+
 TEST(ReadNumber, ReadsNumbersInTheGivenConventions) {
   const ReadsAs cases[] = {
       {"12,5", kSpain, 12.5},
@@ -80,13 +92,7 @@ TEST(ReadNumber, ReadsNumbersInTheGivenConventions) {
       // separators of several bytes
       {"1\u066C234\u066B5", kEgypt, 1234.5},
   };
-  for (const auto& [text, conventions, value] : cases) {
-    SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, conventions);
-    ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
-    EXPECT_EQ(*read, value);
-    EXPECT_EQ(std::signbit(*read), std::signbit(value));
-  }
+  ExpectEachReads(cases);
 }
 
 struct FailsWith {
@@ -94,6 +100,17 @@ struct FailsWith {
   NumberConventions conventions;
   int number;
 };
+
+// Every row fails with its error number.
+template <std::size_t N>
+void ExpectEachFails(const FailsWith (&cases)[N]) {
+  for (const auto& [text, conventions, number] : cases) {
+    SCOPED_TRACE(text);
+    const Result<double> read = ReadNumber(text, conventions);
+    ASSERT_FALSE(read.has_value()) << "read as " << *read;
+    EXPECT_EQ(read.error().number(), number);
+  }
+}
 
 TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
   constexpr int kMismatch = ConversionError::kTypeMismatch;
@@ -152,12 +169,7 @@ TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
       {"1e99999999999999999999", kSpain, kOverflow},
       {"0,001e99999", kSpain, kOverflow},
   };
-  for (const auto& [text, conventions, number] : cases) {
-    SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, conventions);
-    ASSERT_FALSE(read.has_value()) << "read as " << *read;
-    EXPECT_EQ(read.error().number(), number);
-  }
+  ExpectEachFails(cases);
 }
 
 // The locale's own forms of a number, and the texts next to them that stay
@@ -209,13 +221,7 @@ TEST(ReadNumber, ReadsEachLocalesOwnForms) {
       {"\u2212,5", kSpain, -0.5},
       {"\u22120", kSpain, -0.0},
   };
-  for (const auto& [text, conventions, value] : cases) {
-    SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, conventions);
-    ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
-    EXPECT_EQ(*read, value);
-    EXPECT_EQ(std::signbit(*read), std::signbit(value));
-  }
+  ExpectEachReads(cases);
 }
 
 TEST(ReadNumber, RejectsTheNeighboursOfTheLocalesForms) {
@@ -272,12 +278,7 @@ TEST(ReadNumber, RejectsTheNeighboursOfTheLocalesForms) {
       {"-\u200E 5", kUnitedStates, kMismatch},
       {"\u200B-5", kUnitedStates, kMismatch},  // a zero-width space is no bidi mark
   };
-  for (const auto& [text, conventions, number] : cases) {
-    SCOPED_TRACE(text);
-    const Result<double> read = ReadNumber(text, conventions);
-    ASSERT_FALSE(read.has_value()) << "read as " << *read;
-    EXPECT_EQ(read.error().number(), number);
-  }
+  ExpectEachFails(cases);
 }
 
 TEST(ToCurrency, RoundsToTenThousandthsHalfToEven) {
