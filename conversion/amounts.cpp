@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -78,7 +79,9 @@ template <std::size_t Capacity>
 class Tokens {
  public:
   void Add(std::string_view token) {
-    if (!token.empty() && size_ < tokens_.size()) tokens_[size_++] = token;
+    if (token.empty()) return;
+    assert(size_ < tokens_.size() && "a Tokens holds fewer texts than it is given");
+    if (size_ < tokens_.size()) tokens_[size_++] = token;
   }
 
   bool Has(std::string_view token) const {

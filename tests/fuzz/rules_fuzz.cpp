@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "../conversion/locales.h"
 #include "conversion/rules.h"
 
 namespace {
@@ -25,19 +26,18 @@ using moxula::Currency;
 using moxula::NumberConventions;
 using moxula::OtherBox;
 
-const std::array<NumberConventions, 7> kLocales{{
-    {.decimal = ",", .group = "."},
-    {.decimal = ".", .group = ","},
-    {.decimal = ",", .group = "\u202F"},
-    {.decimal = ".", .group = "\u2019"},
-    {.decimal = ",", .group = "\u00A0", .minus = "\u2212"},
-    {.decimal = ".", .group = ",", .secondaryGroup = 2},
-    {.decimal = "\u066B",
-     .group = "\u066C",
-     .digits = {"\u06F0", "\u06F1", "\u06F2", "\u06F3", "\u06F4", "\u06F5", "\u06F6", "\u06F7",
-                "\u06F8", "\u06F9"},
-     .minus = "\u200E\u2212",
-     .plus = "\u200E+"},
+// The conventions the core's tests write out, drawn from real locales.
+const std::array<NumberConventions, 10> kLocales{{
+    moxula::testing::kSpain,
+    moxula::testing::kUnitedStates,
+    moxula::testing::kFrance,
+    moxula::testing::kSwissGerman,
+    moxula::testing::kSweden,
+    moxula::testing::kIndia,
+    moxula::testing::kEgypt,
+    moxula::testing::kIran,
+    moxula::testing::kIsrael,
+    moxula::testing::kNepal,
 }};
 
 constexpr const char* kBefore = "previo";
