@@ -140,12 +140,17 @@ ConverterState& Form1::StateWithBoxTexts() {
   return state_;
 }
 
-// A screen reader reads the box with the focus, not the one a rule rewrote:
-// the typed box's description carries the result, and Qt announces each
-// change of a description to assistive technology. The rewritten box's own
-// description, about an amount now gone, is cleared. Only what changes is
-// set, so that a release that changes nothing announces nothing.
-void Form1::Announce(AmountBox* typed, AmountBox* rewritten, const QString& spoken) {
+// Shows what a rule wrote into `rewritten`. A screen reader reads the box
+// with the focus, not the one a rule rewrote: the typed box's description
+// carries the result, and Qt announces each change of a description to
+// assistive technology. The rewritten box's own description, about an amount
+// now gone, is cleared. Only what changes is set, so that a release that
+// changes nothing announces nothing.
+void Form1::ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
+                       const QString& unit, const QString& unitOfOne) {
+  const QString shown = QString::fromStdString(text);
+  rewritten->showText(shown);
+  const QString spoken = Spoken(shown, unit, unitOfOne);
   if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
   if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
 }
@@ -153,18 +158,14 @@ void Form1::Announce(AmountBox* typed, AmountBox* rewritten, const QString& spok
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
   if (moxula::Euros_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
-    const QString shown = QString::fromStdString(state_.pesetas);
-    Pesetas->showText(shown);
-    Announce(Euros, Pesetas, Spoken(shown, QStringLiteral("pesetas"), QStringLiteral("peseta")));
+    ShowResult(Euros, Pesetas, state_.pesetas, QStringLiteral("pesetas"), QStringLiteral("peseta"));
   }
 }
 
 void Form1::Pesetas_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {
   if (moxula::Pesetas_KeyUp(StateWithBoxTexts(), conventions_, KeyCode, Shift) ==
       OtherBox::kRewritten) {
-    const QString shown = QString::fromStdString(state_.euros);
-    Euros->showText(shown);
-    Announce(Pesetas, Euros, Spoken(shown, QStringLiteral("euros"), QStringLiteral("euro")));
+    ShowResult(Pesetas, Euros, state_.euros, QStringLiteral("euros"), QStringLiteral("euro"));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <cstdint>
+#include <string>
 
 #include "conversion/rules.h"
 
@@ -45,7 +46,8 @@ class Form1 final : public QMainWindow {
   void Autor_Click();
 
   void ApplyFonts();
-  static void Announce(AmountBox* typed, AmountBox* rewritten, const QString& spoken);
+  static void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
+                         const QString& unit, const QString& unitOfOne);
   int DrawnMenuBarHeight(int width) const;
   void KeepClientHeight();
 
