@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "converter_window.h"
+#include "application.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "twips.h"

@@ -4,14 +4,13 @@
 #include "converter_window.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenuBar>
-#include <QTranslator>
 
 #include "about_dialog.h"
 #include "amount_box.h"
+#include "application.h"
 #include "fonts.h"
 #include "locale_conventions.h"
 #include "menu_bar.h"
@@ -59,19 +58,6 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
 }
 
 }  // namespace
-
-bool PrepareApplication(QApplication& application) {
-  QApplication::setApplicationName(kApplicationTitle);
-  QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
-  QApplication::setWindowIcon(ApplicationIcon());
-  auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QApplication::installTranslator(translator);
-}
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QMainWindow(parent), conventions_(ConventionsFor(locale)) {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "amount_box.h"
+#include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
 

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "amount_box.h"
+#include "application.h"
 #include "locale_conventions.h"
 #include "window_helpers.h"
 
