@@ -79,6 +79,7 @@ Key KeyNamed(const QString& name) {
   if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
   if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
   if (name == "Alt") return {Qt::Key_Alt, Qt::NoModifier, QString()};
+  if (name == "F10") return {Qt::Key_F10, Qt::NoModifier, QString()};
   if (name.size() == 1 && name[0].isDigit()) {
     return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
   }
@@ -722,6 +723,16 @@ class ConverterWindowTest : public QObject {
     QTest::newRow("Escape out of the menu bar")
         << QStringList{"type 1,234",  "click Pesetas", "press Alt",
                        "release Alt", "press Escape",  "release Escape"}
+        << "1,234"
+        << "205";
+    QTest::newRow("F10 into the menu bar and back")
+        << QStringList{"type 1,234",  "click Pesetas", "press F10",
+                       "release F10", "press F10",     "release F10"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape out of the menu bar entered with F10")
+        << QStringList{"type 1,234",  "click Pesetas", "press F10",
+                       "release F10", "press Escape",  "release Escape"}
         << "1,234"
         << "205";
     QTest::newRow("Escape closing the context menu")
