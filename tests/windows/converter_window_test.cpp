@@ -11,8 +11,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -35,19 +33,6 @@ using testing::RunEventLoop;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
 
-// The part of `box` where QLineEdit draws its text: the contents of its
-// frame, less the two pixels QLineEdit keeps free on each side.
-QRect TextRect(const QLineEdit& box) {
-  QStyleOptionFrame panel;
-  panel.initFrom(&box);
-  panel.rect = box.contentsRect();
-  panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
-  panel.state |= QStyle::State_Sunken;
-  return box.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
-      .adjusted(2, 0, -2, 0);
-}
-
 // What the user sees of the box's text once painted: whether its first and
 // its last character are in view.
 struct InView {
@@ -55,9 +40,9 @@ struct InView {
   bool last;
 };
 
-InView InViewOf(QLineEdit& box) {
+InView InViewOf(AmountBox& box) {
   box.grab();  // QLineEdit scrolls its text when it paints
-  const QRect text = TextRect(box);
+  const QRect text = box.textRect();
   return {box.cursorPositionAt(QPoint(text.left(), text.center().y())) == 0,
           box.cursorPositionAt(QPoint(text.right(), text.center().y())) == box.text().size()};
 }
@@ -393,8 +378,8 @@ class ConverterWindowTest : public QObject {
     QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
     QCOMPARE(box->text(), shown);
 
-    // In whole pixels, as the text is drawn, less a pixel for the cursor.
-    const int room = TextRect(*box).width() - 1;
+    // In whole pixels, as the text is drawn.
+    const int room = box->textRoom();
     const auto pixels = [&](const QFont& font) {
       return qRound(QFontMetricsF(font).horizontalAdvance(shown));
     };
@@ -429,8 +414,8 @@ class ConverterWindowTest : public QObject {
     QVERIFY(pesetas->font().pointSizeF() < 13.5);
     pesetas->setFocus();
     QTest::keyClick(pesetas, Qt::Key_End);
-    while (QFontMetricsF(designed).horizontalAdvance(pesetas->text()) >
-           TextRect(*pesetas).width() - 1) {
+    while (qRound(QFontMetricsF(designed).horizontalAdvance(pesetas->text())) >
+           pesetas->textRoom()) {
       QVERIFY(pesetas->font().pointSizeF() < 13.5);
       QTest::keyClick(pesetas, Qt::Key_Backspace);
     }
@@ -470,7 +455,7 @@ class ConverterWindowTest : public QObject {
     const QString text = QStringLiteral("-") + QString(40, QLatin1Char('8'));
     pesetas->showText(text);
     QCOMPARE(pesetas->font().pointSizeF(), 7.0);
-    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > TextRect(*pesetas).width());
+    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > pesetas->textRect().width());
     const InView seen = InViewOf(*pesetas);
     QVERIFY(seen.first);
     QVERIFY(!seen.last);
@@ -486,7 +471,7 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->font(), designed);
     // Wider than the box, it scrolls as in any line edit, keeping the end
     // where the user types in view.
-    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > TextRect(*euros).width());
+    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > euros->textRect().width());
     const InView seen = InViewOf(*euros);
     QVERIFY(!seen.first);
     QVERIFY(seen.last);
