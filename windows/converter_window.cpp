@@ -99,8 +99,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 }
 
 // Matching and loading the designed faces is the costliest part of starting,
-// and nothing needs them before the first paint, so they are applied when the
-// event loop starts: after the window is mapped, before it is painted.
+// so they are applied from the event loop, with the first posted events,
+// once show() has returned. Qt promises no order between that and the window
+// being mapped or first painted; a paint before it is redone in the faces.
 void Form1::ApplyFonts() {
   for (AmountBox* box : {Euros, Pesetas}) box->setFont(SansSerifFont(kBoxPoints));
   for (QLabel* label : {E, P}) label->setFont(SerifFont(kLabelPoints, QFont::Bold));

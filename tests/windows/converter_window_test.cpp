@@ -423,9 +423,9 @@ class ConverterWindowTest : public QObject {
     QVERIFY(InViewOf(*pesetas).first);
   }
 
-  // Found in review: a font change from outside (the desktop's, through the
-  // window) while a long result was shown smaller made the smaller size the
-  // box's own for good.
+  // A font change from outside (the desktop's, through the window) while a
+  // long result is shown smaller must not make the smaller size the box's
+  // own: the next result that fits would stay small.
   void fontChangeWhileFittedKeepsTheDesignedSize() {
     Form1 window(kSpain);
     window.show();
