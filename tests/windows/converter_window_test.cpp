@@ -775,6 +775,36 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 
+  // Where the platform gives scan codes, they pair a press with its release
+  // whatever Shift made of the key: Shift+1 presses Key_Exclam, and with
+  // Shift let go first, the release is Key_1's.
+  void pairsAPressAndItsReleaseByTheirScanCode_data() {
+    QTest::addColumn<quint32>("releasedScanCode");  // the press has scan code 10
+    QTest::addColumn<QString>("pesetas");
+    QTest::newRow("the key pressed") << quint32(10) << "0";  // "12!" is not a number
+    QTest::newRow("another key") << quint32(11) << "1997";   // still the rule's answer to 12
+  }
+
+  void pairsAPressAndItsReleaseByTheirScanCode() {
+    QFETCH(quint32, releasedScanCode);
+    QFETCH(QString, pesetas);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    QTest::keyClicks(euros, QStringLiteral("12"));
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("1997"));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0,
+                    QStringLiteral("!"));
+    QApplication::sendEvent(euros, &press);
+    QCOMPARE(euros->text(), QStringLiteral("12!"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, releasedScanCode, 0, 0,
+                      QStringLiteral("1"));
+    QApplication::sendEvent(euros, &release);
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
+  }
+
   void tabMovesBetweenTheTwoBoxesOnly() {
     Form1 window(kSpain);
     window.show();
