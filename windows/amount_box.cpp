@@ -205,7 +205,9 @@ void AmountBox::TextChanged(const QString& text) {
     setCursorPosition(cursor);
   }
   // The user's edits of a fitted text keep it fitted until it fits whole;
-  // what the user types into the box is left as it is.
+  // what the user types into the box is left as it is. (A text from
+  // showText() is fitted here too when the one before was, and once more by
+  // showText() itself.)
   if (fitting_) FitText();
 }
 
