@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "application.h"
 #include "converter_window.h"
 
 namespace {

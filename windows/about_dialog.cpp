@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "converter_window.h"
+#include "application.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "twips.h"
@@ -24,7 +24,8 @@ namespace {
 constexpr QSize kClientSize{Pixels(2235), Pixels(1965)};
 constexpr QSize kPictureSize{32, 32};
 
-// The etched rule above the button: horizontal lines, in twips.
+// The etched rule above the button: horizontal lines, in twips, that
+// paintEvent() fills in whole pixel rows from y downwards.
 struct Line {
   int fromX;
   int toX;
@@ -37,8 +38,8 @@ struct Line {
 // painted over the one-pixel grey would hide it, and the rule would lose the
 // grey groove that makes it look etched.
 const std::array<Line, 2> kRule{{
-    {105, 2160, 1500, Qt::white, 2},             // Line1(0)
-    {90, 2160, 1500, QColor(128, 128, 128), 1},  // Line1(1), inside-solid
+    {105, 2160, 1500, Qt::white, 2},             // white, its lower row showing under the grey
+    {90, 2160, 1500, QColor(128, 128, 128), 1},  // grey, one row, a pixel further left
 }};
 
 // The property that marks the labels ending a word of the word mark.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -85,8 +86,17 @@ namespace {
 constexpr qreal kFloorPoints = 7.0;
 constexpr qreal kPointStep = 0.25;
 
-// QLineEdit keeps this many pixels free on each side of its text.
-constexpr int kTextSideMargin = 2;
+// QLineEdit lays its text out in the contents of its frame less its text
+// margins, and keeps this many pixels free on each side of that: Qt's
+// QLineEditPrivate::horizontalMargin, declared in qlineedit_p.h and defined
+// in qlineedit_p.cpp, the same in every style and not public.
+constexpr int kLineEditSideMargin = 2;
+
+// QLineEdit::paintEvent() counts a text as fitting when its width, rounded,
+// plus one pixel for the cursor is no more than the width left inside those
+// margins. The pixel is written there as a literal, whatever the style's
+// PM_TextCursorWidth, which sets only how wide the cursor is drawn.
+constexpr int kLineEditCursorPixels = 1;
 
 // Marks the user's edit in progress as an insertion, for its validation.
 class Insertion {
@@ -175,9 +185,7 @@ int AmountBox::typingLimit() const { return limit_->limit(); }
 
 void AmountBox::showText(const QString& text) {
   limit_->startWith(text);
-  settingText_ = true;
   setText(text);
-  settingText_ = false;
   fitting_ = true;
   FitText();
   // Too wide even at the floor: QLineEdit would show the end, where the
@@ -187,31 +195,35 @@ void AmountBox::showText(const QString& text) {
 
 void AmountBox::TextChanged(const QString& text) {
   if (limit_->committed(text)) {
-    // Setting the text is how QLineEdit forgets its undo history.
+    // Setting the text is how QLineEdit forgets its undo history. The text
+    // stays the same, so nothing is told of it a second time.
     const int cursor = cursorPosition();
-    settingText_ = true;
-    setText(text);
-    settingText_ = false;
+    {
+      const QSignalBlocker sameText(this);
+      setText(text);
+    }
     setCursorPosition(cursor);
   }
   // The user's edits of a fitted text keep it fitted until it fits whole;
-  // what the user types into the box is left as it is.
-  if (fitting_ && !settingText_) FitText();
+  // what the user types into the box is left as it is. (A text from
+  // showText() is fitted here too when the one before was, and once more by
+  // showText() itself.)
+  if (fitting_) FitText();
 }
 
-// The width QLineEdit has for its text before it scrolls: the contents
-// less a margin on each side and a pixel for the cursor.
-int AmountBox::TextRoom() const {
+QRect AmountBox::textRect() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
-  const QRect contents = style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                             .marginsRemoved(textMargins());
-  return contents.width() - 2 * kTextSideMargin - 1;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kLineEditSideMargin, 0, -kLineEditSideMargin, 0);
 }
 
+int AmountBox::textRoom() const { return textRect().width() - kLineEditCursorPixels; }
+
 bool AmountBox::Fits(const QFont& font, const QString& text) const {
-  return qRound(QFontMetricsF(font).horizontalAdvance(text)) <= TextRoom();
+  return qRound(QFontMetricsF(font).horizontalAdvance(text)) <= textRoom();
 }
 
 void AmountBox::FitText() {
@@ -225,7 +237,7 @@ void AmountBox::FitText() {
     // that fits may lie a step or two either side of it.
     const qreal designed = designedFont_.pointSizeF();
     const qreal wide = QFontMetricsF(designedFont_).horizontalAdvance(shown);
-    qreal points = std::floor(designed * TextRoom() / wide / kPointStep) * kPointStep;
+    qreal points = std::floor(designed * textRoom() / wide / kPointStep) * kPointStep;
     points = std::clamp(points, kFloorPoints, designed - kPointStep);
     const auto fitsAt = [&](qreal size) {
       fitted.setPointSizeF(size);

@@ -42,6 +42,13 @@ class AmountBox final : public QLineEdit {
   // Replaces the text without raising any key event.
   void showText(const QString& text);
 
+  // Where QLineEdit draws the text, in the box's coordinates: the contents of
+  // its frame, less its text margins and its own margin on each side.
+  QRect textRect() const;
+  // The widest text, in whole pixels, that QLineEdit shows whole, without
+  // scrolling: textRect() less the pixel it keeps for the cursor.
+  int textRoom() const;
+
  signals:
   // `keyCode` is the low 16 bits of Qt's key code; `shift` the modifier
   // mask, 1 for Shift, 2 for Ctrl and 4 for Alt.
@@ -62,7 +69,6 @@ class AmountBox final : public QLineEdit {
   void SeparateUndoStep();
   void TextChanged(const QString& text);
   void FitText();
-  int TextRoom() const;
   bool Fits(const QFont& font, const QString& text) const;
 
   TypingLimit* limit_;
@@ -70,7 +76,8 @@ class AmountBox final : public QLineEdit {
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
   QFont designedFont_;
   bool fitting_ = false;  // the text came from the program and is fitted to the box
-  bool settingText_ = false;
+  // FitText() is setting the font. A flag and not a signal blocker: what
+  // it keeps apart is the FontChange event that follows, not a signal.
   bool settingFont_ = false;
 };
 

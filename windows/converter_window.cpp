@@ -4,14 +4,13 @@
 #include "converter_window.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenuBar>
-#include <QTranslator>
 
 #include "about_dialog.h"
 #include "amount_box.h"
+#include "application.h"
 #include "fonts.h"
 #include "locale_conventions.h"
 #include "menu_bar.h"
@@ -60,19 +59,6 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
 
 }  // namespace
 
-bool PrepareApplication(QApplication& application) {
-  QApplication::setApplicationName(kApplicationTitle);
-  QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
-  QApplication::setWindowIcon(ApplicationIcon());
-  auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QApplication::installTranslator(translator);
-}
-
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QMainWindow(parent), conventions_(ConventionsFor(locale)) {
   setWindowTitle(kApplicationTitle);
@@ -113,8 +99,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 }
 
 // Matching and loading the designed faces is the costliest part of starting,
-// and nothing needs them before the first paint, so they are applied when the
-// event loop starts: after the window is mapped, before it is painted.
+// so they are applied from the event loop, with the first posted events,
+// once show() has returned. Qt promises no order between that and the window
+// being mapped or first painted; a paint before it is redone in the faces.
 void Form1::ApplyFonts() {
   for (AmountBox* box : {Euros, Pesetas}) box->setFont(SansSerifFont(kBoxPoints));
   for (QLabel* label : {E, P}) label->setFont(SerifFont(kLabelPoints, QFont::Bold));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// The converter window and the program's start.
+// The converter window.
 //
 // Form1 holds the two amount boxes; every key release in one hands that box's
 // text to the conversion rules and shows what they answer in the other box.
@@ -15,20 +15,12 @@
 #include "conversion/rules.h"
 
 class QAction;
-class QApplication;
 class QLabel;
 class QString;
 
 namespace moxula {
 
 class AmountBox;
-
-inline constexpr char kApplicationTitle[] = "Moxula";
-
-// Names the application, gives it its icon and loads Qt's Spanish texts, so
-// that the boxes' context menus speak Spanish too. Returns whether the
-// translation was found; the program runs without it.
-bool PrepareApplication(QApplication& application);
 
 class Form1 final : public QMainWindow {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "application.h"
 #include "command_line.h"
 #include "converter_window.h"
 

@@ -4,13 +4,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 
 namespace moxula {
 
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
   // In the window itself, even on desktops that would move it elsewhere.
   setNativeMenuBar(false);
+  // F10 anywhere in the window, the bar included, while nothing in it takes
+  // the key for itself.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this, this, &MenuBar::ToggleKeyboard,
+                            Qt::WindowShortcut);
+  f10->setAutoRepeat(false);
 }
 
 // Styles draw the ground with the Window or Button colour and the caption with
@@ -29,36 +36,71 @@ void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
   option->state &= ~(QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus);
 }
 
-// The bar watches its window already, for Alt; F10 pressed anywhere in the
-// window reaches the window when nothing else takes it.
+// The bar watches its window already, for Alt. Qt's own handling of Alt gives
+// the focus back on Escape; this tells where from when a command takes it.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == window() && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (type == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
-        key->modifiers() == Qt::NoModifier) {
-      ToggleKeyboard();
-      return true;
-    }
-    // Alt, or F10, is about to take the keyboard: remember from where.
-    if (type == QEvent::ShortcutOverride && key->key() == Qt::Key_Alt &&
-        QApplication::focusWidget() != this) {
-      returnFocus_ = QApplication::focusWidget();
-    }
+  if (watched == window() && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && QApplication::focusWidget() != this) {
+    returnFocus_ = QApplication::focusWidget();
   }
   return QMenuBar::eventFilter(watched, event);
 }
 
-// Qt enters and leaves the bar's keyboard mode on a lone Alt, which it knows by
-// the shortcut override of its press followed by its release. F10 plays that
-// pair, so that both keys leave the bar in the same state, with the same way
-// back to the box that had the focus. (A key event of a modifier key reports
-// its own modifier flipped: this press reports Alt held, as a real one does.)
 void MenuBar::ToggleKeyboard() {
-  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-  QCoreApplication::sendEvent(window(), &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QCoreApplication::sendEvent(this, &release);
+  if (hasFocus()) {
+    GiveKeyboardBack();
+  } else {
+    TakeKeyboard();
+  }
+}
+
+void MenuBar::TakeKeyboard() {
+  const QList<QAction*> commands = actions();
+  const auto first = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* command) {
+    return command->isVisible() && command->isEnabled() && !command->isSeparator();
+  });
+  if (first == commands.cend()) return;
+  returnFocus_ = QApplication::focusWidget();
+  keyboardFromF10_ = true;
+  setFocus(Qt::MenuBarFocusReason);
+  setActiveAction(*first);
+}
+
+// The focus goes first, for Qt's own keyboard mode, entered on Alt: QMenuBar
+// leaves that mode when it loses the focus, unless a command is marked as
+// open, which setActiveAction() does.
+void MenuBar::GiveKeyboardBack() {
+  keyboardFromF10_ = false;
+  if (returnFocus_) {
+    returnFocus_->setFocus(Qt::MenuBarFocusReason);
+  } else {
+    clearFocus();
+  }
+  if (activeAction()) setActiveAction(nullptr);
+}
+
+// Once the bar holds the keyboard from F10, QMenuBar moves with Left and
+// Right, but chooses with Return and leaves with Escape only in its own
+// keyboard mode, which styles without Alt navigation never enter. Here the
+// focus goes back before the command runs, so that it is in the box while
+// the About dialog is open and when it closes.
+void MenuBar::keyPressEvent(QKeyEvent* event) {
+  QAction* current = activeAction();
+  if (!keyboardFromF10_ || !current) {
+    QMenuBar::keyPressEvent(event);
+    return;
+  }
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    GiveKeyboardBack();
+    current->activate(QAction::Trigger);
+  } else if (event->matches(QKeySequence::Cancel)) {
+    GiveKeyboardBack();
+  } else {
+    QMenuBar::keyPressEvent(event);
+    return;
+  }
+  event->accept();
 }
 
 // Qt gives the focus back when the bar is left with Escape, but not when a
@@ -67,6 +109,10 @@ void MenuBar::ToggleKeyboard() {
 // typing does nothing. The box that had the focus gets it back instead.
 void MenuBar::focusOutEvent(QFocusEvent* event) {
   QMenuBar::focusOutEvent(event);
+  if (keyboardFromF10_) {
+    keyboardFromF10_ = false;
+    if (activeAction()) setActiveAction(nullptr);
+  }
   if (returnFocus_ && window()->focusWidget() == this) returnFocus_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,8 +13,9 @@ namespace moxula {
 //  - paints the command under the mouse, or selected from the keyboard, in the
 //    palette's highlight colours, whatever the style (Fusion and Windows draw
 //    nothing for a selected command without a drop-down list);
-//  - takes the keyboard on F10 as it does on Alt: Left and Right move, Return
-//    chooses, Escape (or F10 again) gives the focus back to where it was;
+//  - takes the keyboard on F10, whatever the style says of Alt: Left and
+//    Right move, Return chooses, Escape (or F10 again) gives the focus back
+//    to where it was;
 //  - tells when a change of font or style may have changed its height.
 class MenuBar final : public QMenuBar {
   Q_OBJECT
@@ -29,13 +30,17 @@ class MenuBar final : public QMenuBar {
 
  protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+  void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void ToggleKeyboard();
+  void TakeKeyboard();
+  void GiveKeyboardBack();
 
   QPointer<QWidget> returnFocus_;  // where the focus was when the bar took the keyboard
+  bool keyboardFromF10_ = false;   // the bar holds the keyboard, taken on F10
 };
 
 }  // namespace moxula

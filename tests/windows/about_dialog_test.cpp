@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "amount_box.h"
+#include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
 
@@ -163,6 +164,29 @@ class AboutDialogTest : public QObject {
     QVERIFY(!picture->pixmap().isNull());
   }
 
+  // Every control where it was designed, in pixels at 96 dots per inch.
+  void placesEachControlAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("picIcon") << "picIcon" << QRect(8, 8, 32, 32);
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(40, 104, 53, 23);
+    QTest::newRow("Label2(0)") << "Label2(0)" << QRect(47, -1, 17, 25);
+    QTest::newRow("L12(1)") << "L12(1)" << QRect(64, 8, 51, 19);
+    QTest::newRow("Label2(1)") << "Label2(1)" << QRect(64, 23, 25, 25);
+    QTest::newRow("L14(0)") << "L14(0)" << QRect(82, 32, 43, 22);
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(0, 51, 147, 15);
+    QTest::newRow("Label2(2)") << "Label2(2)" << QRect(40, 64, 67, 15);
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(24, 80, 99, 19);
+  }
+
+  void placesEachControlAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QWidget owner;
+    frmAbout about(&owner);
+    QCOMPARE(Child<QWidget>(about, qPrintable(name))->geometry(), geometry);
+  }
+
   void hasAFixedFrameWithOnlyACloseBox() {
     QWidget owner;
     frmAbout about(&owner);
@@ -174,20 +198,27 @@ class AboutDialogTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   }
 
+  // The grey line one pixel high, the white one under it from a pixel
+  // further right, both to the same end.
   void drawsAnEtchedRuleAboveTheButton() {
     QWidget owner;
     frmAbout about(&owner);
     const QImage image = about.grab().toImage();
     const QRgb grey = qRgb(128, 128, 128);
     const QRgb white = qRgb(255, 255, 255);
-    const QRgb face = image.pixel(75, 97);
-    QCOMPARE(image.pixel(6, 100), grey);  // the grey line starts one pixel earlier
-    QCOMPARE(image.pixel(75, 100), grey);
-    QCOMPARE(image.pixel(143, 100), grey);
-    QCOMPARE(image.pixel(75, 101), white);
-    QCOMPARE(image.pixel(143, 101), white);
-    QCOMPARE(image.pixel(75, 99), face);
-    QCOMPARE(image.pixel(144, 100), face);
+    const QRgb face = about.palette().color(about.backgroundRole()).rgb();
+    const struct {
+      QPoint at;
+      QRgb colour;
+    } pixels[] = {
+        {{5, 100}, face},   {{6, 100}, grey}, {{75, 100}, grey}, {{143, 100}, grey},
+        {{144, 100}, face}, {{6, 101}, face}, {{7, 101}, white}, {{143, 101}, white},
+        {{144, 101}, face}, {{75, 99}, face}, {{75, 102}, face},
+    };
+    for (const auto& [at, colour] : pixels) {
+      const QByteArray where = QByteArray::number(at.x()) + ", " + QByteArray::number(at.y());
+      QVERIFY2(image.pixel(at) == colour, where.constData());
+    }
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "about_dialog.h"
 #include "amount_box.h"
+#include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
 

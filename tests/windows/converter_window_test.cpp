@@ -11,13 +11,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 #include "amount_box.h"
+#include "application.h"
 #include "locale_conventions.h"
 #include "window_helpers.h"
 
@@ -34,19 +33,6 @@ using testing::RunEventLoop;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
 
-// The part of `box` where QLineEdit draws its text: the contents of its
-// frame, less the two pixels QLineEdit keeps free on each side.
-QRect TextRect(const QLineEdit& box) {
-  QStyleOptionFrame panel;
-  panel.initFrom(&box);
-  panel.rect = box.contentsRect();
-  panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
-  panel.state |= QStyle::State_Sunken;
-  return box.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
-      .adjusted(2, 0, -2, 0);
-}
-
 // What the user sees of the box's text once painted: whether its first and
 // its last character are in view.
 struct InView {
@@ -54,9 +40,9 @@ struct InView {
   bool last;
 };
 
-InView InViewOf(QLineEdit& box) {
+InView InViewOf(AmountBox& box) {
   box.grab();  // QLineEdit scrolls its text when it paints
-  const QRect text = TextRect(box);
+  const QRect text = box.textRect();
   return {box.cursorPositionAt(QPoint(text.left(), text.center().y())) == 0,
           box.cursorPositionAt(QPoint(text.right(), text.center().y())) == box.text().size()};
 }
@@ -78,6 +64,7 @@ Key KeyNamed(const QString& name) {
   if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
   if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
   if (name == "Alt") return {Qt::Key_Alt, Qt::NoModifier, QString()};
+  if (name == "F10") return {Qt::Key_F10, Qt::NoModifier, QString()};
   if (name.size() == 1 && name[0].isDigit()) {
     return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
   }
@@ -391,8 +378,8 @@ class ConverterWindowTest : public QObject {
     QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);
     QCOMPARE(box->text(), shown);
 
-    // In whole pixels, as the text is drawn, less a pixel for the cursor.
-    const int room = TextRect(*box).width() - 1;
+    // In whole pixels, as the text is drawn.
+    const int room = box->textRoom();
     const auto pixels = [&](const QFont& font) {
       return qRound(QFontMetricsF(font).horizontalAdvance(shown));
     };
@@ -427,8 +414,8 @@ class ConverterWindowTest : public QObject {
     QVERIFY(pesetas->font().pointSizeF() < 13.5);
     pesetas->setFocus();
     QTest::keyClick(pesetas, Qt::Key_End);
-    while (QFontMetricsF(designed).horizontalAdvance(pesetas->text()) >
-           TextRect(*pesetas).width() - 1) {
+    while (qRound(QFontMetricsF(designed).horizontalAdvance(pesetas->text())) >
+           pesetas->textRoom()) {
       QVERIFY(pesetas->font().pointSizeF() < 13.5);
       QTest::keyClick(pesetas, Qt::Key_Backspace);
     }
@@ -436,9 +423,9 @@ class ConverterWindowTest : public QObject {
     QVERIFY(InViewOf(*pesetas).first);
   }
 
-  // Found in review: a font change from outside (the desktop's, through the
-  // window) while a long result was shown smaller made the smaller size the
-  // box's own for good.
+  // A font change from outside (the desktop's, through the window) while a
+  // long result is shown smaller must not make the smaller size the box's
+  // own: the next result that fits would stay small.
   void fontChangeWhileFittedKeepsTheDesignedSize() {
     Form1 window(kSpain);
     window.show();
@@ -468,7 +455,7 @@ class ConverterWindowTest : public QObject {
     const QString text = QStringLiteral("-") + QString(40, QLatin1Char('8'));
     pesetas->showText(text);
     QCOMPARE(pesetas->font().pointSizeF(), 7.0);
-    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > TextRect(*pesetas).width());
+    QVERIFY(QFontMetricsF(pesetas->font()).horizontalAdvance(text) > pesetas->textRect().width());
     const InView seen = InViewOf(*pesetas);
     QVERIFY(seen.first);
     QVERIFY(!seen.last);
@@ -484,7 +471,7 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->font(), designed);
     // Wider than the box, it scrolls as in any line edit, keeping the end
     // where the user types in view.
-    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > TextRect(*euros).width());
+    QVERIFY(QFontMetricsF(designed).horizontalAdvance(euros->text()) > euros->textRect().width());
     const InView seen = InViewOf(*euros);
     QVERIFY(!seen.first);
     QVERIFY(seen.last);
@@ -723,6 +710,16 @@ class ConverterWindowTest : public QObject {
                        "release Alt", "press Escape",  "release Escape"}
         << "1,234"
         << "205";
+    QTest::newRow("F10 into the menu bar and back")
+        << QStringList{"type 1,234",  "click Pesetas", "press F10",
+                       "release F10", "press F10",     "release F10"}
+        << "1,234"
+        << "205";
+    QTest::newRow("Escape out of the menu bar entered with F10")
+        << QStringList{"type 1,234",  "click Pesetas", "press F10",
+                       "release F10", "press Escape",  "release Escape"}
+        << "1,234"
+        << "205";
     QTest::newRow("Escape closing the context menu")
         << QStringList{"type 1,234", "click Pesetas", "menu", "press Escape", "release Escape"}
         << "1,234"
@@ -775,6 +772,36 @@ class ConverterWindowTest : public QObject {
       }
     }
     QCOMPARE(Child<AmountBox>(window, "Euros")->text(), euros);
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
+  }
+
+  // Where the platform gives scan codes, they pair a press with its release
+  // whatever Shift made of the key: Shift+1 presses Key_Exclam, and with
+  // Shift let go first, the release is Key_1's.
+  void pairsAPressAndItsReleaseByTheirScanCode_data() {
+    QTest::addColumn<quint32>("releasedScanCode");  // the press has scan code 10
+    QTest::addColumn<QString>("pesetas");
+    QTest::newRow("the key pressed") << quint32(10) << "0";  // "12!" is not a number
+    QTest::newRow("another key") << quint32(11) << "1997";   // still the rule's answer to 12
+  }
+
+  void pairsAPressAndItsReleaseByTheirScanCode() {
+    QFETCH(quint32, releasedScanCode);
+    QFETCH(QString, pesetas);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    QTest::keyClicks(euros, QStringLiteral("12"));
+    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("1997"));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0,
+                    QStringLiteral("!"));
+    QApplication::sendEvent(euros, &press);
+    QCOMPARE(euros->text(), QStringLiteral("12!"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, releasedScanCode, 0, 0,
+                      QStringLiteral("1"));
+    QApplication::sendEvent(euros, &release);
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 

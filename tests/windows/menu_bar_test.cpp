@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "amount_box.h"
+#include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
 
@@ -34,6 +36,17 @@ int PixelsOf(const QImage& image, const QRect& rect, QColor colour) {
   return count;
 }
 
+// The application's style, but one in which Alt does not move into the menu
+// bar, as in styles that leave the keyboard to the desktop.
+class NoAltNavigationStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 class MenuBarTest : public QObject {
@@ -48,28 +61,42 @@ class MenuBarTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("enter");  // "Alt" or "F10"
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<QString>("chosen");  // "Salir", "Acerca de..." or nothing
+    QTest::addColumn<QString>("chosen");      // "Salir", "Acerca de..." or nothing
+    QTest::addColumn<bool>("altNavigation");  // whether the style moves into the bar on Alt
 
     const int right = Qt::Key_Right;
     const int left = Qt::Key_Left;
     const int enter = Qt::Key_Return;
     const int escape = Qt::Key_Escape;
     QTest::newRow("Alt Right Return") << "Euros"
-                                      << "Alt" << QList{right, enter} << "Acerca de...";
+                                      << "Alt" << QList{right, enter} << "Acerca de..." << true;
     QTest::newRow("F10 Right Return") << "Euros"
-                                      << "F10" << QList{right, enter} << "Acerca de...";
+                                      << "F10" << QList{right, enter} << "Acerca de..." << true;
     QTest::newRow("F10 Return") << "Euros"
-                                << "F10" << QList{enter} << "Salir";
+                                << "F10" << QList{enter} << "Salir" << true;
     QTest::newRow("Alt Return") << "Pesetas"
-                                << "Alt" << QList{enter} << "Salir";
+                                << "Alt" << QList{enter} << "Salir" << true;
     QTest::newRow("F10 Right Left Return") << "Pesetas"
-                                           << "F10" << QList{right, left, enter} << "Salir";
+                                           << "F10" << QList{right, left, enter} << "Salir" << true;
     QTest::newRow("F10 Escape") << "Pesetas"
-                                << "F10" << QList{escape} << "";
+                                << "F10" << QList{escape} << "" << true;
     QTest::newRow("Alt Right Escape") << "Euros"
-                                      << "Alt" << QList{right, escape} << "";
+                                      << "Alt" << QList{right, escape} << "" << true;
     QTest::newRow("F10 Right F10") << "Pesetas"
-                                   << "F10" << QList{right, int(Qt::Key_F10)} << "";
+                                   << "F10" << QList{right, int(Qt::Key_F10)} << "" << true;
+    QTest::newRow("Alt F10") << "Euros"
+                             << "Alt" << QList{int(Qt::Key_F10)} << "" << true;
+    // F10 does not depend on the style's Alt navigation.
+    QTest::newRow("F10 Right Return, no Alt navigation")
+        << "Euros"
+        << "F10" << QList{right, enter} << "Acerca de..." << false;
+    QTest::newRow("F10 Return, no Alt navigation") << "Pesetas"
+                                                   << "F10" << QList{enter} << "Salir" << false;
+    QTest::newRow("F10 Right Left Escape, no Alt navigation")
+        << "Pesetas"
+        << "F10" << QList{right, left, escape} << "" << false;
+    QTest::newRow("F10 F10, no Alt navigation") << "Euros"
+                                                << "F10" << QList{int(Qt::Key_F10)} << "" << false;
   }
 
   void choosesFromTheKeyboardAlone() {
@@ -77,7 +104,14 @@ class MenuBarTest : public QObject {
     QFETCH(QString, enter);
     QFETCH(QList<int>, keys);
     QFETCH(QString, chosen);
+    QFETCH(bool, altNavigation);
+    NoAltNavigationStyle noAltNavigation;
     Form1 window(kSpain);
+    if (!altNavigation) {
+      window.menuBar()->setStyle(&noAltNavigation);
+      QVERIFY(!window.menuBar()->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr,
+                                                    window.menuBar()));
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     AmountBox* start = Child<AmountBox>(window, qPrintable(box));
@@ -96,12 +130,9 @@ class MenuBarTest : public QObject {
 
     QAction* selectedOnEntry = nullptr;
     bool barHadFocus = false;
+    const Qt::Key entering = enter == "Alt" ? Qt::Key_Alt : Qt::Key_F10;
     QTimer::singleShot(0, &window, [&] {
-      if (enter == "Alt") {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
-      } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-      }
+      QTest::keyClick(QApplication::focusWidget(), entering);
       selectedOnEntry = window.menuBar()->activeAction();
       barHadFocus = QApplication::focusWidget() == window.menuBar();
       for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -129,6 +160,14 @@ class MenuBarTest : public QObject {
     QTest::keyClick(start, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
     QVERIFY(window.isVisible());
+    // Nothing of the way out is left over: the same key takes the bar again.
+    if (window.isActiveWindow()) {
+      QTest::keyClick(start, entering);
+      QCOMPARE(QApplication::focusWidget(), window.menuBar());
+      QCOMPARE(window.menuBar()->activeAction(), Child<QAction>(window, "parasalir"));
+      QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+      QCOMPARE(QApplication::focusWidget(), start);
+    }
   }
 
   void highlightsTheSelectedCommand_data() {

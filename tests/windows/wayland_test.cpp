@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "amount_box.h"
+#include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
 

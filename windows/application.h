@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Quorvel
+// SPDX-License-Identifier: MIT
+// What the whole program shares: its title, and the setting up of the
+// application object before any window opens.
+#pragma once
+
+class QApplication;
+
+namespace moxula {
+
+// The converter window's caption and the end of the About dialog's.
+inline constexpr char kApplicationTitle[] = "Moxula";
+
+// Names the application, gives it its icon and loads Qt's Spanish texts, so
+// that the boxes' context menus speak Spanish too. Returns whether the
+// translation was found; the program runs without it.
+bool PrepareApplication(QApplication& application);
+
+}  // namespace moxula
