@@ -86,7 +86,7 @@ struct NumberConventions {
 
 // Reads the whole of `text` (UTF-8) as a decimal number:
 //
-//   [blanks] [sign] digits [decimal [digits]] [(e|E) [+|-] digits] [blanks]
+//   [blanks] [sign] [digits] [decimal [digits]] [(e|E) [+|-] digits] [blanks]
 //
 // where at least one digit stands before the exponent.
 //  - Blanks are spaces, tabs, U+00A0, U+202F and U+2009; each of the last
