@@ -13,6 +13,8 @@
 namespace moxula {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr double kScale = 10'000.0;  // ten-thousandths in a unit
 // 2^63 and -2^63 are exact doubles; the counts that fit lie in [-2^63, 2^63).
 constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
@@ -101,7 +103,7 @@ class Tokens {
   }
 
   // `token`, or the empty text when it is one of these.
-  std::string_view Unless(std::string_view token) const { return Has(token) ? "" : token; }
+  std::string_view Unless(std::string_view token) const { return Has(token) ? ""sv : token; }
 
   // The length of the longest token that starts `rest`, or 0.
   std::size_t Match(std::string_view rest) const {
@@ -120,14 +122,20 @@ class Tokens {
 // Which digits a number is written in; set by its first digit.
 enum class Script { kUnknown, kAscii, kLocal };
 
+// The locale's digits where they are not ASCII, or none.
+const std::array<std::string, 10>* LocalDigits(const NumberConventions& conventions) {
+  const std::string& zero = conventions.digits[0];
+  return !zero.empty() && !IsAscii(zero[0]) ? &conventions.digits : nullptr;
+}
+
 // The two kinds of group separator, of which one number uses one.
 enum class GroupKind { kNone, kLocale, kSpace };
 
 // The decimal separators: the locale's, and an ASCII point for U+066B unless
 // a point groups.
-Tokens<2> Decimals(const NumberConventions& conventions) {
-  const bool point = conventions.decimal == kArabicDecimal && conventions.group != ".";
-  return Tokens<2>({conventions.decimal, point ? "." : ""});
+Tokens<2> Decimals(std::string_view decimal, std::string_view group) {
+  const bool point = decimal == kArabicDecimal && group != "."sv;
+  return Tokens<2>({decimal, point ? "."sv : ""sv});
 }
 
 // The group separators of the locale's kind, none of them a decimal one.
@@ -136,10 +144,10 @@ Tokens<4> LocaleGroups(std::string_view group, const Tokens<2>& decimals) {
     return Tokens<4>({decimals.Unless(kSpaces[0]), decimals.Unless(kSpaces[1]),
                       decimals.Unless(kSpaces[2]), decimals.Unless(kSpaces[3])});
   }
-  const std::string_view standIn = group == kRightSingleQuote  ? "'"
-                                   : group == kArabicThousands ? ","
-                                                               : "";
-  return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), "", ""});
+  const std::string_view standIn = group == kRightSingleQuote  ? "'"sv
+                                   : group == kArabicThousands ? ","sv
+                                                               : ""sv;
+  return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), ""sv, ""sv});
 }
 
 // What may stand for each part of a number in the given conventions: the
@@ -150,15 +158,13 @@ class Vocabulary {
   explicit Vocabulary(const NumberConventions& conventions)
       : primary_(conventions.primaryGroup),
         secondary_(conventions.secondaryGroup),
-        decimals_(Decimals(conventions)),
+        decimals_(Decimals(conventions.decimal, conventions.group)),
         groups_(LocaleGroups(conventions.group, decimals_)),
         spacesGroup_(!IsSpace(conventions.group) && !IsSpace(conventions.decimal)),
-        minus_({"-", kMinusSign, WithoutMarks(conventions.minus)}),
-        plus_({minus_.Unless("+"), minus_.Unless(WithoutMarks(conventions.plus))}) {
-    // ASCII digits are read as ASCII whatever the locale says.
-    const std::string& zero = conventions.digits[0];
-    if (!zero.empty() && !IsAscii(zero[0])) digits_ = &conventions.digits;
-  }
+        minus_({"-"sv, kMinusSign, WithoutMarks(conventions.minus)}),
+        plus_({minus_.Unless("+"sv), minus_.Unless(WithoutMarks(conventions.plus))}),
+        // ASCII digits are read as ASCII whatever the locale says.
+        digits_(LocalDigits(conventions)) {}
 
   // The length of the blank that starts `rest`, or 0.
   std::size_t Blank(std::string_view rest) const {
@@ -221,7 +227,7 @@ class Vocabulary {
   bool spacesGroup_;  // whether the spaces' kind groups too
   Tokens<3> minus_;
   Tokens<2> plus_;
-  const std::array<std::string, 10>* digits_ = nullptr;  // when they are not ASCII
+  const std::array<std::string, 10>* digits_;  // when they are not ASCII
 };
 
 // Follows the sizes of the digit groups of a number as they are read, and
@@ -389,11 +395,39 @@ constexpr std::int64_t DivideRoundingHalfAway(std::int64_t count, std::int64_t u
   return quotient;
 }
 
-void AppendInteger(std::string& out, std::uint64_t value) {
+// Appends the digit `d` in the locale's digits, or in ASCII where `local`
+// is none.
+void AppendDigit(std::string& out, std::uint64_t d, const std::array<std::string, 10>* local) {
+  if (local == nullptr) {
+    out += static_cast<char>('0' + d);
+  } else {
+    out += (*local)[d];
+  }
+}
+
+void AppendInteger(std::string& out, std::uint64_t value,
+                   const std::array<std::string, 10>* local) {
   std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   (void)ec;  // the buffer holds any 64-bit value
-  out.append(buffer.data(), end);
+  if (local == nullptr) {
+    out.append(buffer.data(), end);
+    return;
+  }
+  for (const char* c = buffer.data(); c != end; ++c) {
+    out += (*local)[static_cast<std::size_t>(*c - '0')];
+  }
+}
+
+// A minus sign: the locale's own, bidi marks included, where its digits are
+// not ASCII; an ASCII one otherwise.
+void AppendMinus(std::string& out, const NumberConventions& conventions,
+                 const std::array<std::string, 10>* local) {
+  if (local == nullptr || conventions.minus.empty()) {
+    out += '-';
+  } else {
+    out += conventions.minus;
+  }
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
@@ -464,12 +498,13 @@ Result<Currency> ToCurrency(double value) {
   return Currency{static_cast<std::int64_t>(nearest)};
 }
 
-std::string FormatWhole(Currency amount) {
+std::string FormatWhole(Currency amount, const NumberConventions& conventions) {
   const std::int64_t whole = DivideRoundingHalfAway(amount.count, 10'000);
   std::string text;
   if (whole == 0) return text;
-  if (whole < 0) text += '-';
-  AppendInteger(text, Magnitude(whole));
+  const auto* const local = LocalDigits(conventions);
+  if (whole < 0) AppendMinus(text, conventions, local);
+  AppendInteger(text, Magnitude(whole), local);
   return text;
 }
 
@@ -477,12 +512,13 @@ std::string FormatFixed(Currency amount, const NumberConventions& conventions) {
   const std::int64_t cents = DivideRoundingHalfAway(amount.count, 100);
   const std::uint64_t magnitude = Magnitude(cents);
   const std::uint64_t fraction = magnitude % 100;
+  const auto* const local = LocalDigits(conventions);
   std::string text;
-  if (cents < 0) text += '-';
-  AppendInteger(text, magnitude / 100);
+  if (cents < 0) AppendMinus(text, conventions, local);
+  AppendInteger(text, magnitude / 100, local);
   text += conventions.decimal;
-  text += static_cast<char>('0' + fraction / 10);
-  text += static_cast<char>('0' + fraction % 10);
+  AppendDigit(text, fraction / 10, local);
+  AppendDigit(text, fraction % 10, local);
   return text;
 }
 
