@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,11 +41,19 @@ bool Starts(std::string_view text, std::string_view token) {
   return true;
 }
 
-// Whether `text` is one of the four spaces.
-bool IsSpace(std::string_view text) {
-  return text == " " || (!text.empty() && !IsAscii(text[0]) &&
-                         std::find(kSpaces.begin(), kSpaces.end(), text) != kSpaces.end());
+// The length of the one of the four spaces that starts `rest`, or 0.
+std::size_t SpaceLength(std::string_view rest) {
+  if (rest.empty()) return 0;
+  if (rest[0] == ' ') return 1;
+  if (IsAscii(rest[0])) return 0;  // as most texts are
+  for (const std::string_view space : kSpaces) {
+    if (Starts(rest, space)) return space.size();
+  }
+  return 0;
 }
+
+// Whether `text` is one of the four spaces.
+bool IsSpace(std::string_view text) { return !text.empty() && SpaceLength(text) == text.size(); }
 
 // The length of the bidi mark that starts `rest`, or 0.
 std::size_t MarkLength(std::string_view rest) {
@@ -75,13 +82,15 @@ std::string_view WithoutMarks(std::string_view sign) {
 
 // A few texts that may each stand for one part of a number. They point into
 // the conventions or into constants, so building one costs no allocation.
+// It is built from exactly `Capacity` texts, the empty ones standing for
+// none, so it can never be given more than it holds.
 template <std::size_t Capacity>
 class Tokens {
  public:
-  void Add(std::string_view token) {
-    if (token.empty()) return;
-    assert(size_ < tokens_.size() && "a Tokens holds fewer texts than it is given");
-    if (size_ < tokens_.size()) tokens_[size_++] = token;
+  explicit Tokens(const std::array<std::string_view, Capacity>& texts) {
+    for (const std::string_view text : texts) {
+      if (!text.empty()) tokens_[size_++] = text;
+    }
   }
 
   bool Has(std::string_view token) const {
@@ -90,6 +99,9 @@ class Tokens {
     }
     return false;
   }
+
+  // `token`, or the empty text when it is one of these.
+  std::string_view Unless(std::string_view token) const { return Has(token) ? "" : token; }
 
   // The length of the longest token that starts `rest`, or 0.
   std::size_t Match(std::string_view rest) const {
@@ -108,43 +120,65 @@ class Tokens {
 // Which digits a number is written in; set by its first digit.
 enum class Script { kUnknown, kAscii, kLocal };
 
+// The two kinds of group separator, of which one number uses one.
+enum class GroupKind { kNone, kLocale, kSpace };
+
+// The decimal separators: the locale's, and an ASCII point for U+066B unless
+// a point groups.
+Tokens<2> Decimals(const NumberConventions& conventions) {
+  const bool point = conventions.decimal == kArabicDecimal && conventions.group != ".";
+  return Tokens<2>({conventions.decimal, point ? "." : ""});
+}
+
+// The group separators of the locale's kind, none of them a decimal one.
+Tokens<4> LocaleGroups(std::string_view group, const Tokens<2>& decimals) {
+  if (IsSpace(group)) {
+    return Tokens<4>({decimals.Unless(kSpaces[0]), decimals.Unless(kSpaces[1]),
+                      decimals.Unless(kSpaces[2]), decimals.Unless(kSpaces[3])});
+  }
+  const std::string_view standIn = group == kRightSingleQuote  ? "'"
+                                   : group == kArabicThousands ? ","
+                                                               : "";
+  return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), "", ""});
+}
+
 // What may stand for each part of a number in the given conventions: the
 // locale's own texts and the plain characters that serve for them. Built on
 // every reading, so it only compares a few short texts.
 class Vocabulary {
  public:
   explicit Vocabulary(const NumberConventions& conventions)
-      : primary_(conventions.primaryGroup), secondary_(conventions.secondaryGroup) {
-    const std::string_view decimal = conventions.decimal;
-    const std::string_view group = conventions.group;
-    decimals_.Add(decimal);
-    if (decimal == kArabicDecimal && group != ".") decimals_.Add(".");
-    // A separator that could be read as decimal never groups.
-    const auto addGroup = [this](std::string_view token) {
-      if (!decimals_.Has(token)) groups_.Add(token);
-    };
-    if (IsSpace(group)) {
-      for (const std::string_view space : kSpaces) addGroup(space);
-    } else {
-      addGroup(group);
-      if (group == kRightSingleQuote) addGroup("'");
-      if (group == kArabicThousands) addGroup(",");
-    }
-
-    minus_.Add("-");
-    minus_.Add(kMinusSign);
-    minus_.Add(WithoutMarks(conventions.minus));
-    for (const std::string_view plus : {std::string_view("+"), WithoutMarks(conventions.plus)}) {
-      if (!minus_.Has(plus)) plus_.Add(plus);
-    }
-
+      : primary_(conventions.primaryGroup),
+        secondary_(conventions.secondaryGroup),
+        decimals_(Decimals(conventions)),
+        groups_(LocaleGroups(conventions.group, decimals_)),
+        spacesGroup_(!IsSpace(conventions.group) && !IsSpace(conventions.decimal)),
+        minus_({"-", kMinusSign, WithoutMarks(conventions.minus)}),
+        plus_({minus_.Unless("+"), minus_.Unless(WithoutMarks(conventions.plus))}) {
     // ASCII digits are read as ASCII whatever the locale says.
     const std::string& zero = conventions.digits[0];
     if (!zero.empty() && !IsAscii(zero[0])) digits_ = &conventions.digits;
   }
 
+  // The length of the blank that starts `rest`, or 0.
+  std::size_t Blank(std::string_view rest) const {
+    if (rest.empty()) return 0;
+    if (IsBlank(rest[0])) return 1;
+    const std::size_t length = SpaceLength(rest);
+    return length != 0 && !decimals_.Has(rest.substr(0, length)) ? length : 0;
+  }
+
+  // The length and kind of the group separator that starts `rest`, or a
+  // length of 0.
+  std::pair<std::size_t, GroupKind> Group(std::string_view rest) const {
+    const std::size_t locale = groups_.Match(rest);
+    const std::size_t space = spacesGroup_ ? SpaceLength(rest) : 0;
+    if (locale == 0 && space == 0) return {0, GroupKind::kNone};
+    return locale >= space ? std::pair{locale, GroupKind::kLocale}
+                           : std::pair{space, GroupKind::kSpace};
+  }
+
   std::size_t Decimal(std::string_view rest) const { return decimals_.Match(rest); }
-  std::size_t Group(std::string_view rest) const { return groups_.Match(rest); }
   std::size_t Minus(std::string_view rest) const { return minus_.Match(rest); }
   std::size_t Plus(std::string_view rest) const { return plus_.Match(rest); }
 
@@ -183,7 +217,8 @@ class Vocabulary {
   std::size_t primary_;
   std::size_t secondary_;
   Tokens<2> decimals_;
-  Tokens<4> groups_;
+  Tokens<4> groups_;  // of the locale's kind
+  bool spacesGroup_;  // whether the spaces' kind groups too
   Tokens<3> minus_;
   Tokens<2> plus_;
   const std::array<std::string, 10>* digits_ = nullptr;  // when they are not ASCII
@@ -238,7 +273,7 @@ class NumberScanner {
   std::string_view Rest() const { return text_.substr(pos_); }
 
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+    while (const std::size_t length = vocabulary_.Blank(Rest())) pos_ += length;
   }
 
   void SkipMarks() {
@@ -272,11 +307,17 @@ class NumberScanner {
     SkipMarks();
   }
 
-  // The length of the group separator that starts the rest and is followed
-  // by a digit, or 0 when there is none.
-  std::size_t GroupBeforeDigit() const {
-    const std::size_t length = vocabulary_.Group(Rest());
-    return length != 0 && vocabulary_.DigitStarts(Rest().substr(length)) ? length : 0;
+  // The length of the group separator that starts the rest, is of the
+  // number's kind and is followed by a digit, or 0 when there is none. The
+  // first separator sets the kind.
+  std::size_t GroupBeforeDigit() {
+    const auto [length, kind] = vocabulary_.Group(Rest());
+    if (length == 0 || (kind_ != GroupKind::kNone && kind != kind_) ||
+        !vocabulary_.DigitStarts(Rest().substr(length))) {
+      return 0;
+    }
+    kind_ = kind;
+    return length;
   }
 
   // Consumes a run of digits in the number's script, which its first digit
@@ -309,6 +350,7 @@ class NumberScanner {
   const Vocabulary& vocabulary_;
   std::size_t pos_ = 0;
   Script script_ = Script::kUnknown;
+  GroupKind kind_ = GroupKind::kNone;
 };
 
 // The number written in `plain` (the scanner's output) lies at or above 1 in

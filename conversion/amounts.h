@@ -5,7 +5,7 @@
 // Everything here is pure and stateless. The user's number conventions reach it
 // as a `NumberConventions` value passed in by the caller; nothing reads the machine's
 // locale. Failures are returned, never thrown, as a `ConversionError` carrying
-// the error number the converter window tests for.
+// an error number, which the key-release rules (rules.h) test for.
 #pragma once
 
 #include <array>
@@ -88,30 +88,38 @@ struct NumberConventions {
 //
 //   [blanks] [sign] digits [decimal [digits]] [(e|E) [+|-] digits] [blanks]
 //
-// where blanks are spaces and tabs, and at least one digit stands before the
-// exponent.
+// where at least one digit stands before the exponent.
+//  - Blanks are spaces, tabs, U+00A0, U+202F and U+2009; each of the last
+//    three only where it is not the locale's decimal separator.
 //  - Digits are ASCII or the locale's own, one script for the whole number,
 //    the exponent's digits included.
 //  - The digits before the decimal separator are ungrouped, or grouped as
 //    1 to 3 digits followed by groups of exactly 3, or in the locale's own
 //    sizes: 1 to `secondaryGroup` digits, groups of `secondaryGroup`, and a
 //    last group of `primaryGroup`. Each group stands after a group separator.
-//  - A group separator is the locale's own. Where that is any of U+0020,
-//    U+00A0, U+202F and U+2009, every one of these four serves; where it is
-//    U+2019 an ASCII apostrophe serves too, and where it is U+066C an ASCII
-//    comma. None of them counts where it is also a decimal separator.
+//  - Group separators come in two kinds, and one number uses one kind
+//    throughout; within a kind its separators may be mixed.
+//     - The locale's kind: its own separator. Where that is any of the four
+//       spaces U+0020, U+00A0, U+202F and U+2009, every one of the four
+//       serves; where it is U+2019 an ASCII apostrophe serves too, and where
+//       it is U+066C an ASCII comma.
+//     - The spaces' kind: the four spaces, in every locale where neither
+//       its group nor its decimal separator is one of them (1 234,5 in
+//       Spanish, 1 234.5 in English).
+//    None of them counts where it is also a decimal separator.
 //  - A decimal separator is the locale's own; where that is U+066B, an ASCII
 //    point serves too, unless the locale's group separator is a point.
 //  - A sign is one minus (ASCII, U+2212 or the locale's own) or one plus
-//    (ASCII or the locale's own), right before the digits or the decimal
-//    separator. The bidi marks U+061C, U+200E and U+200F right before or
-//    after it are ignored; the locale's signs count without the marks they
-//    carry at either end.
+//    (ASCII or the locale's own, unless it is also a minus), right before the
+//    digits or the decimal separator. The bidi marks U+061C, U+200E and
+//    U+200F right before or after it are ignored; the locale's signs count
+//    without the marks they carry at either end.
 //
 // Gives the correctly rounded double; a magnitude too small for a double reads
 // as zero of the same sign. Fails with 13 for anything else (the empty text,
-// blanks only, a lone sign or separator, misplaced group separators, digits of
-// two scripts, marks away from the sign, currency signs, text after the
+// blanks only, a lone sign or separator, misplaced group separators, group
+// separators of both kinds, digits of two scripts, marks away from the sign,
+// blanks between the sign and the digits, currency signs, text after the
 // number) and with 6 for a magnitude too large.
 Result<double> ReadNumber(std::string_view text, const NumberConventions& conventions);
 

@@ -39,7 +39,7 @@ struct ReadsAs {
 template <std::size_t N>
 void ExpectEachReads(const ReadsAs (&cases)[N]) {
   for (const auto& [text, conventions, value] : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text + " in " + ::testing::PrintToString(conventions));
     const Result<double> read = ReadNumber(text, conventions);
     ASSERT_TRUE(read.has_value()) << "error " << read.error().number();
     EXPECT_EQ(*read, value);
@@ -105,7 +105,7 @@ struct FailsWith {
 template <std::size_t N>
 void ExpectEachFails(const FailsWith (&cases)[N]) {
   for (const auto& [text, conventions, number] : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text + " in " + ::testing::PrintToString(conventions));
     const Result<double> read = ReadNumber(text, conventions);
     ASSERT_FALSE(read.has_value()) << "read as " << *read;
     EXPECT_EQ(read.error().number(), number);
@@ -128,7 +128,6 @@ TEST(ReadNumber, RejectsWhatIsNotANumberAndOverflows) {
       {"1,23", kUnitedStates, kMismatch},
       {"12 5", kFrance, kMismatch},
       {"1'23", kSwissGerman, kMismatch},
-      {"1 234", kSpain, kMismatch},
       {".123", kSpain, kMismatch},
       {"1.", kSpain, kMismatch},
       {"1.,5", kSpain, kMismatch},
@@ -254,8 +253,6 @@ TEST(ReadNumber, RejectsTheNeighboursOfTheLocalesForms) {
       {"1,5", kEgypt, kMismatch},  // a comma groups here
       {"1.5", kArabicPointGroups, kMismatch},
       {"1'234", kSpain, kMismatch},
-      {"1\u2009234", kUnitedStates, kMismatch},
-      {"1\u00A0234", kSpain, kMismatch},
       {"1\u3000234", kFrance, kMismatch},  // an ideographic space is not one of the four
       // a sign used twice, or anywhere but in front
       {"-\u22121", kSpain, kMismatch},
@@ -277,6 +274,75 @@ TEST(ReadNumber, RejectsTheNeighboursOfTheLocalesForms) {
       {"\u200E -5", kUnitedStates, kMismatch},
       {"-\u200E 5", kUnitedStates, kMismatch},
       {"\u200B-5", kUnitedStates, kMismatch},  // a zero-width space is no bidi mark
+  };
+  ExpectEachFails(cases);
+}
+
+// Groups of spaces in every locale, and the blanks a deleted currency sign
+// leaves at the ends; each table row below has its neighbour in the next test.
+TEST(ReadNumber, ReadsSpaceGroupsAndBlanksAtTheEnds) {
+  const NumberConventions kCommaForBoth{.decimal = ",", .group = ","};
+  const NumberConventions kSpaceDecimal{.decimal = "\u00A0", .group = "."};
+  const ReadsAs cases[] = {
+      // any of the four spaces groups where neither separator is a space
+      {"1 234,56", kSpain, 1234.56},
+      {"1\u00A0234\u00A0567,5", kSpain, 1234567.5},
+      {"-1\u202F234", kSpain, -1234.0},
+      {"1\u2009234\u2009567", kSpain, 1234567.0},
+      {"1 234\u00A0567", kSpain, 1234567.0},  // the four are one kind: they mix
+      {"1 234.5", kUnitedStates, 1234.5},
+      {"1\u00A0234", kUnitedStates, 1234.0},
+      {"1 234.5", kSwissGerman, 1234.5},
+      {"1 234,5", kCommaForBoth, 1234.5},  // a comma that only is decimal
+      {"1 00 000", kIndia, 100000.0},      // in the locale's own sizes too
+      {"\u0661 \u0662\u0663\u0664\u066B\u0665", kEgypt, 1234.5},
+      // where the locale groups with a space, the four serve as they did
+      {"1 234\u00A0567,5", kFrance, 1234567.5},
+      {"1\u2009234", kSweden, 1234.0},
+      // where a space is the decimal separator it is only that
+      {"1\u00A05", kSpaceDecimal, 1.5},
+      {"\u00A05", kSpaceDecimal, 0.5},
+      // blanks at the ends: spaces, tabs and the three other spaces
+      {"\u00A012,5\u202F", kSpain, 12.5},
+      {"\u2009-5\u00A0", kSpain, -5.0},
+      {" \t\u00A01.234,5\u00A0\t ", kSpain, 1234.5},
+      {"1 234\u202F", kFrance, 1234.0},
+      {"5,\u2009", kSpain, 5.0},
+      {"\u00A0\u061C-\u0661", kEgypt, -1.0},
+  };
+  ExpectEachReads(cases);
+}
+
+TEST(ReadNumber, RejectsMixedGroupKindsAndBadSpaceGroups) {
+  constexpr int kMismatch = ConversionError::kTypeMismatch;
+  const NumberConventions kSpaceDecimal{.decimal = "\u00A0", .group = "."};
+  const FailsWith cases[] = {
+      // one kind of group separator throughout
+      {"1.234 567", kSpain, kMismatch},
+      {"1 234.567", kSpain, kMismatch},
+      {"1,234 567.5", kUnitedStates, kMismatch},
+      {"1\u2019234 567", kSwissGerman, kMismatch},
+      {"1 234'567", kSwissGerman, kMismatch},
+      {"\u0661\u066C\u0662\u0663\u0664 \u0665\u0666\u0667", kEgypt, kMismatch},
+      {"1 00,000", kIndia, kMismatch},
+      // the same strict groups as any separator
+      {"1 23,5", kSpain, kMismatch},
+      {"12 3456", kSpain, kMismatch},
+      {"1234 567", kSpain, kMismatch},
+      {"1 2345", kUnitedStates, kMismatch},
+      {"1  234", kSpain, kMismatch},  // two spaces are no separator
+      {"1 234 ,5", kSpain, kMismatch},
+      {"1 234,5 6", kSpain, kMismatch},
+      {"1\u3000234", kSpain, kMismatch},  // an ideographic space is not one of the four
+      // where a space is the decimal separator, no space groups
+      {"1 234", kSpaceDecimal, kMismatch},
+      {"1\u00A0234\u00A0567", kSpaceDecimal, kMismatch},
+      // blanks only at the ends, never between the sign and the digits
+      {"\u00A0", kSpain, kMismatch},
+      {"\u202F\u2009", kSpain, kMismatch},
+      {"-\u00A01", kSpain, kMismatch},
+      {"\u2212\u202F1", kSweden, kMismatch},
+      {"1 234 \u20AC", kSpain, kMismatch},
   };
   ExpectEachFails(cases);
 }

@@ -52,6 +52,8 @@ TEST(EurosKeyUp, ShowsWholePesetas) {
       {kSpain, "1,5", "250"},
       {kSpain, "-1", "-166"},
       {kSpain, "1.234,5", "205404"},
+      {kSpain, "1 234,5", "205404"},
+      {kSpain, "\u00A02\u202F", "333"},
       {kSpain, "0", ""},
       {kSpain, "0,001", ""},
       {kSpain, "0,003005", "1"},  // 0.49999 pesetas is held as 0.5000, then rounded up
@@ -84,7 +86,7 @@ TEST(EurosKeyUp, ShowsWholePesetas) {
       {kEgypt, "\u0661,\u0665", "0"},
   };
   for (const Shows& row : cases) {
-    SCOPED_TRACE(row.typed);
+    SCOPED_TRACE(row.typed + " in " + ::testing::PrintToString(row.conventions));
     ConverterState form{row.typed, kBefore, {}};
     ExpectOther(Euros_KeyUp(form, row.conventions, kKeyTwo, kNoModifiers), form.pesetas, row);
     EXPECT_EQ(form.euros, row.typed);
@@ -99,6 +101,8 @@ TEST(PesetasKeyUp, ShowsEurosWithTwoDecimals) {
       {kSpain, "100", "0,60"},
       {kSpain, "166386", "1000,00"},
       {kSpain, "166.386", "1000,00"},
+      {kSpain, "166\u00A0386\u00A0", "1000,00"},
+      {kSpain, "166.386\u00A0000", "0"},
       {kSpain, "0", "0,00"},
       {kSpain, "-1", "-0,01"},
       {kSpain, "-0,5", "0,00"},
@@ -125,7 +129,7 @@ TEST(PesetasKeyUp, ShowsEurosWithTwoDecimals) {
       {kIndia, "1,66,38,600", "100000.00"},
   };
   for (const Shows& row : cases) {
-    SCOPED_TRACE(row.typed);
+    SCOPED_TRACE(row.typed + " in " + ::testing::PrintToString(row.conventions));
     ConverterState form{kBefore, row.typed, {}};
     ExpectOther(Pesetas_KeyUp(form, row.conventions, kKeyTwo, kNoModifiers), form.euros, row);
     EXPECT_EQ(form.pesetas, row.typed);
