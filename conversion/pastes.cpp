@@ -70,15 +70,14 @@ std::size_t Utf16Length(std::u32string_view points) {
 // Zero-width spaces and joiners, direction marks and isolates, the byte-order
 // mark: documents and web pages put them around numbers unseen.
 bool IsInvisibleMark(char32_t p) {
-  return (p >= 0x200B && p <= 0x200F) || p == 0x061C || (p >= 0x2066 && p <= 0x2069) ||
-         p == 0xFEFF;
+  return (p >= 0x200B && p <= 0x200F) || p == 0x061C || (p >= 0x2066 && p <= 0x2069) || p == 0xFEFF;
 }
 
 // Unicode's White_Space: the blanks, the line breaks and the spaces of every width.
 bool IsWhiteSpace(char32_t p) {
   return (p >= 0x09 && p <= 0x0D) || p == 0x20 || p == 0x85 || p == 0xA0 || p == 0x1680 ||
-         (p >= 0x2000 && p <= 0x200A) || p == 0x2028 || p == 0x2029 || p == 0x202F ||
-         p == 0x205F || p == 0x3000;
+         (p >= 0x2000 && p <= 0x200A) || p == 0x2028 || p == 0x2029 || p == 0x202F || p == 0x205F ||
+         p == 0x3000;
 }
 
 // C0, DEL and C1 controls, and the two Unicode line breaks.
@@ -178,8 +177,15 @@ std::u32string CleanAmount(std::u32string_view text, BoxCurrency currency,
 std::u32string WithoutGroupSeparators(std::u32string_view text,
                                       const NumberConventions& conventions) {
   const std::u32string decimal = Decode(conventions.decimal);
-  std::u32string separators[] = {Decode(conventions.group), U" ", U"\u00A0", U"\u202F",
-                                 U"\u2009", U"\u2019",      U"'", U"\u066C", U","};
+  std::u32string separators[] = {Decode(conventions.group),
+                                 U" ",
+                                 U"\u00A0",
+                                 U"\u202F",
+                                 U"\u2009",
+                                 U"\u2019",
+                                 U"'",
+                                 U"\u066C",
+                                 U","};
   std::u32string out;
   for (std::size_t i = 0; i < text.size();) {
     const auto found = std::find_if(

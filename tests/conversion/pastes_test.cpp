@@ -145,8 +145,13 @@ TEST(CleanPaste, RefusesControlsAndLineBreaksInside) {
       {"12\t5", kEuros, kSpain, kRoom, "", kRefused},
       {"12\r\n5", kEuros, kSpain, kRoom, "", kRefused},
       {"12\u20285", kEuros, kSpain, kRoom, "", kRefused},
-      {std::string("12\0" "5", 4), kEuros, kSpain, kRoom, "", kRefused},
-      {"\x1b" "12", kEuros, kSpain, kRoom, "", kRefused},
+      {std::string("12\0"
+                   "5",
+                   4),
+       kEuros, kSpain, kRoom, "", kRefused},
+      {"\x1b"
+       "12",
+       kEuros, kSpain, kRoom, "", kRefused},
       {"12\x7f", kEuros, kSpain, kRoom, "", kRefused},
       {"\u009B12", kEuros, kSpain, kRoom, "", kRefused},
       {"12,5\u200E\n\u200F", kEuros, kSpain, kRoom, "12,5"},  // marks hide no break
@@ -165,9 +170,9 @@ TEST(CleanPaste, RefusesControlsAndLineBreaksInside) {
 // A paste and its cleaned text read as the same amount wherever the paste
 // reads at all: cleaning never changes an amount, it only lets more through.
 TEST(CleanPaste, NeverChangesAnAmountThatReads) {
-  const std::string pastes[] = {"1.234,56",   " 12,5 ",  "-1.234,56",  "+3",
-                                "1.234.567", "1234,5",  "\u22125",    "1 234,56",
-                                "0,001",      "1e3",     "-0",         "123.456.789,50"};
+  const std::string pastes[] = {"1.234,56",  " 12,5 ", "-1.234,56", "+3",
+                                "1.234.567", "1234,5", "\u22125",   "1 234,56",
+                                "0,001",     "1e3",    "-0",        "123.456.789,50"};
   for (const std::string& pasted : pastes) {
     SCOPED_TRACE(pasted);
     const Result<double> before = ReadNumber(pasted, kSpain);
