@@ -34,7 +34,8 @@ class ClipboardTest : public QObject {
   void pastedAmountsConvert_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("shown");  // in the box after the paste; empty: refused, with the bell
+    QTest::addColumn<QString>(
+        "shown");  // in the box after the paste; empty: refused, with the bell
     QTest::addColumn<QString>("other");  // in the other box
 
     // A spreadsheet's currency format, and its negative in parentheses.
