@@ -85,15 +85,17 @@ class AmountBox final : public QLineEdit {
   int TextRoom() const;
   bool Fits(const QFont& font, const QString& text) const;
 
+  // First, since the box handles events (a child added) while the members
+  // below are made.
+  bool pressing_ = false;    // a key press is being handled
+  bool unreported_ = false;  // the user changed the text, and no key release will tell
   TypingLimit* limit_;
   BoxCurrency currency_;
   NumberConventions conventions_;
   QString decimalSeparator_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
   QFont designedFont_;
-  bool pressing_ = false;    // a key press is being handled
-  bool unreported_ = false;  // the user changed the text, and no key release will tell
-  bool fitting_ = false;     // the text came from the program and is fitted to the box
+  bool fitting_ = false;  // the text came from the program and is fitted to the box
   bool settingText_ = false;
   bool settingFont_ = false;
 };
