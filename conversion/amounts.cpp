@@ -13,6 +13,8 @@
 namespace moxula {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr double kScale = 10'000.0;  // ten-thousandths in a unit
 // 2^63 and -2^63 are exact doubles; the counts that fit lie in [-2^63, 2^63).
 constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
@@ -30,24 +32,13 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// Whether `text` starts with `token`. Tokens are a few bytes long and most
-// differ from the text in the first, so comparing byte by byte beats a call
-// to memcmp; a reading makes dozens of these tests.
-bool Starts(std::string_view text, std::string_view token) {
-  if (text.size() < token.size()) return false;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    if (text[i] != token[i]) return false;
-  }
-  return true;
-}
-
 // The length of the one of the four spaces that starts `rest`, or 0.
 std::size_t SpaceLength(std::string_view rest) {
   if (rest.empty()) return 0;
   if (rest[0] == ' ') return 1;
   if (IsAscii(rest[0])) return 0;  // as most texts are
   for (const std::string_view space : kSpaces) {
-    if (Starts(rest, space)) return space.size();
+    if (rest.starts_with(space)) return space.size();
   }
   return 0;
 }
@@ -59,7 +50,7 @@ bool IsSpace(std::string_view text) { return !text.empty() && SpaceLength(text) 
 std::size_t MarkLength(std::string_view rest) {
   if (rest.empty() || IsAscii(rest[0])) return 0;  // as most texts are
   for (const std::string_view mark : kMarks) {
-    if (Starts(rest, mark)) return mark.size();
+    if (rest.starts_with(mark)) return mark.size();
   }
   return 0;
 }
@@ -101,13 +92,13 @@ class Tokens {
   }
 
   // `token`, or the empty text when it is one of these.
-  std::string_view Unless(std::string_view token) const { return Has(token) ? "" : token; }
+  std::string_view Unless(std::string_view token) const { return Has(token) ? ""sv : token; }
 
   // The length of the longest token that starts `rest`, or 0.
   std::size_t Match(std::string_view rest) const {
     std::size_t longest = 0;
     for (std::size_t i = 0; i < size_; ++i) {
-      if (tokens_[i].size() > longest && Starts(rest, tokens_[i])) longest = tokens_[i].size();
+      if (tokens_[i].size() > longest && rest.starts_with(tokens_[i])) longest = tokens_[i].size();
     }
     return longest;
   }
@@ -120,14 +111,20 @@ class Tokens {
 // Which digits a number is written in; set by its first digit.
 enum class Script { kUnknown, kAscii, kLocal };
 
+// The locale's digits where they are not ASCII, or none.
+const std::array<std::string, 10>* LocalDigits(const NumberConventions& conventions) {
+  const std::string& zero = conventions.digits[0];
+  return !zero.empty() && !IsAscii(zero[0]) ? &conventions.digits : nullptr;
+}
+
 // The two kinds of group separator, of which one number uses one.
 enum class GroupKind { kNone, kLocale, kSpace };
 
 // The decimal separators: the locale's, and an ASCII point for U+066B unless
 // a point groups.
-Tokens<2> Decimals(const NumberConventions& conventions) {
-  const bool point = conventions.decimal == kArabicDecimal && conventions.group != ".";
-  return Tokens<2>({conventions.decimal, point ? "." : ""});
+Tokens<2> Decimals(std::string_view decimal, std::string_view group) {
+  const bool point = decimal == kArabicDecimal && group != "."sv;
+  return Tokens<2>({decimal, point ? "."sv : ""sv});
 }
 
 // The group separators of the locale's kind, none of them a decimal one.
@@ -136,10 +133,10 @@ Tokens<4> LocaleGroups(std::string_view group, const Tokens<2>& decimals) {
     return Tokens<4>({decimals.Unless(kSpaces[0]), decimals.Unless(kSpaces[1]),
                       decimals.Unless(kSpaces[2]), decimals.Unless(kSpaces[3])});
   }
-  const std::string_view standIn = group == kRightSingleQuote  ? "'"
-                                   : group == kArabicThousands ? ","
-                                                               : "";
-  return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), "", ""});
+  const std::string_view standIn = group == kRightSingleQuote  ? "'"sv
+                                   : group == kArabicThousands ? ","sv
+                                                               : ""sv;
+  return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), ""sv, ""sv});
 }
 
 // What may stand for each part of a number in the given conventions: the
@@ -150,15 +147,13 @@ class Vocabulary {
   explicit Vocabulary(const NumberConventions& conventions)
       : primary_(conventions.primaryGroup),
         secondary_(conventions.secondaryGroup),
-        decimals_(Decimals(conventions)),
+        decimals_(Decimals(conventions.decimal, conventions.group)),
         groups_(LocaleGroups(conventions.group, decimals_)),
         spacesGroup_(!IsSpace(conventions.group) && !IsSpace(conventions.decimal)),
-        minus_({"-", kMinusSign, WithoutMarks(conventions.minus)}),
-        plus_({minus_.Unless("+"), minus_.Unless(WithoutMarks(conventions.plus))}) {
-    // ASCII digits are read as ASCII whatever the locale says.
-    const std::string& zero = conventions.digits[0];
-    if (!zero.empty() && !IsAscii(zero[0])) digits_ = &conventions.digits;
-  }
+        minus_({"-"sv, kMinusSign, WithoutMarks(conventions.minus)}),
+        plus_({minus_.Unless("+"sv), minus_.Unless(WithoutMarks(conventions.plus))}),
+        // ASCII digits are read as ASCII whatever the locale says.
+        digits_(LocalDigits(conventions)) {}
 
   // The length of the blank that starts `rest`, or 0.
   std::size_t Blank(std::string_view rest) const {
@@ -187,19 +182,21 @@ class Vocabulary {
   std::pair<char, std::size_t> LocalDigit(std::string_view rest) const {
     if (digits_ == nullptr) return {'0', 0};
     // The ten digits of a script follow each other, mostly in the last byte:
-    // try the digit that the last byte points to before all ten.
+    // try the digit that the last byte points to before all ten. A reading
+    // of the Persian amount in the benchmark runs about a sixth fewer
+    // instructions with it.
     const std::string_view zero = (*digits_)[0];
     if (rest.size() >= zero.size()) {
       const auto guess =
           static_cast<std::size_t>(static_cast<unsigned char>(rest[zero.size() - 1]) -
                                    static_cast<unsigned char>(zero.back()));
-      if (guess < digits_->size() && Starts(rest, (*digits_)[guess])) {
+      if (guess < digits_->size() && rest.starts_with((*digits_)[guess])) {
         return {static_cast<char>('0' + guess), (*digits_)[guess].size()};
       }
     }
     for (std::size_t d = 0; d < digits_->size(); ++d) {
       const std::string_view digit = (*digits_)[d];
-      if (!digit.empty() && !IsAscii(digit[0]) && Starts(rest, digit)) {
+      if (!digit.empty() && !IsAscii(digit[0]) && rest.starts_with(digit)) {
         return {static_cast<char>('0' + d), digit.size()};
       }
     }
@@ -221,12 +218,19 @@ class Vocabulary {
   bool spacesGroup_;  // whether the spaces' kind groups too
   Tokens<3> minus_;
   Tokens<2> plus_;
-  const std::array<std::string, 10>* digits_ = nullptr;  // when they are not ASCII
+  const std::array<std::string, 10>* digits_;  // when they are not ASCII
 };
 
 // Follows the sizes of the digit groups of a number as they are read, and
-// tells whether they keep to one of the accepted patterns: groups of three,
-// or the locale's own sizes.
+// tells whether they keep to one of the two accepted patterns, where d is a
+// digit, G a group separator, s `secondaryGroup` and p `primaryGroup`:
+//
+//   threes:  d{1,3} (G d{3})+
+//   own:     d{1,s} (G d{s})* G d{p}
+//
+// Both are followed at once, each by a flag that stays true while the groups
+// read so far can still become that pattern. Digits without any separator
+// need no pattern.
 class GroupPattern {
  public:
   // `leading` is the number of digits before the first group separator.
@@ -280,15 +284,16 @@ class NumberScanner {
     while (const std::size_t length = MarkLength(Rest())) pos_ += length;
   }
 
-  // Consumes `c` if it is next.
-  bool Take(char c) {
+  // Consumes the byte `c` if it is next.
+  bool TakeByte(char c) {
     if (AtEnd() || text_[pos_] != c) return false;
     ++pos_;
     return true;
   }
 
-  // Consumes `length` bytes if it is not 0.
-  bool Take(std::size_t length) {
+  // Consumes the `length` bytes of a match that a Vocabulary or
+  // GroupBeforeDigit found at the rest; false when there was none (0).
+  bool TakeMatch(std::size_t length) {
     pos_ += length;
     return length != 0;
   }
@@ -298,9 +303,9 @@ class NumberScanner {
   void TakeSign(std::string& out) {
     const std::size_t start = pos_;
     SkipMarks();
-    if (Take(vocabulary_.Minus(Rest()))) {
+    if (TakeMatch(vocabulary_.Minus(Rest()))) {
       out += '-';
-    } else if (!Take(vocabulary_.Plus(Rest()))) {
+    } else if (!TakeMatch(vocabulary_.Plus(Rest()))) {
       pos_ = start;
       return;
     }
@@ -389,11 +394,39 @@ constexpr std::int64_t DivideRoundingHalfAway(std::int64_t count, std::int64_t u
   return quotient;
 }
 
-void AppendInteger(std::string& out, std::uint64_t value) {
+// Appends the digit `d` in the locale's digits, or in ASCII where `local`
+// is none.
+void AppendDigit(std::string& out, std::uint64_t d, const std::array<std::string, 10>* local) {
+  if (local == nullptr) {
+    out += static_cast<char>('0' + d);
+  } else {
+    out += (*local)[d];
+  }
+}
+
+void AppendInteger(std::string& out, std::uint64_t value,
+                   const std::array<std::string, 10>* local) {
   std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   (void)ec;  // the buffer holds any 64-bit value
-  out.append(buffer.data(), end);
+  if (local == nullptr) {
+    out.append(buffer.data(), end);
+    return;
+  }
+  for (const char* c = buffer.data(); c != end; ++c) {
+    out += (*local)[static_cast<std::size_t>(*c - '0')];
+  }
+}
+
+// A minus sign: the locale's own, bidi marks included, where its digits are
+// not ASCII; an ASCII one otherwise.
+void AppendMinus(std::string& out, const NumberConventions& conventions,
+                 const std::array<std::string, 10>* local) {
+  if (local == nullptr || conventions.minus.empty()) {
+    out += '-';
+  } else {
+    out += conventions.minus;
+  }
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
@@ -416,25 +449,25 @@ Result<double> ReadNumber(std::string_view text, const NumberConventions& conven
   const std::size_t leading = scan.TakeDigits(plain);
   std::size_t digits = leading;
   GroupPattern pattern(vocabulary, leading);
-  while (scan.Take(scan.GroupBeforeDigit())) {
+  while (scan.TakeMatch(scan.GroupBeforeDigit())) {
     const std::size_t group = scan.TakeDigits(plain);
     if (!pattern.Next(group)) return mismatch;
     digits += group;
   }
   if (!pattern.Complete()) return mismatch;
 
-  if (scan.Take(vocabulary.Decimal(scan.Rest()))) {
+  if (scan.TakeMatch(vocabulary.Decimal(scan.Rest()))) {
     plain += '.';
     digits += scan.TakeDigits(plain);
   }
   if (digits == 0) return mismatch;
 
-  if (scan.Take('e') || scan.Take('E')) {
+  if (scan.TakeByte('e') || scan.TakeByte('E')) {
     plain += 'e';
-    if (scan.Take('-')) {
+    if (scan.TakeByte('-')) {
       plain += '-';
     } else {
-      scan.Take('+');
+      scan.TakeByte('+');
     }
     if (scan.TakeDigits(plain) == 0) return mismatch;
   }
@@ -446,7 +479,9 @@ Result<double> ReadNumber(std::string_view text, const NumberConventions& conven
   const char* const end = plain.data() + plain.size();
   const auto [stop, ec] = std::from_chars(plain.data(), end, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // libstdc++ reports underflow and overflow alike and leaves `value` alone.
+    // Out of range, the standard leaves `value` unmodified, and the report
+    // comes for a magnitude that rounds to zero as for one too large: the
+    // text tells which it was.
     if (AtLeastOne(plain)) return ConversionError(ConversionError::kOverflow);
     return plain.starts_with('-') ? -0.0 : 0.0;
   }
@@ -464,12 +499,13 @@ Result<Currency> ToCurrency(double value) {
   return Currency{static_cast<std::int64_t>(nearest)};
 }
 
-std::string FormatWhole(Currency amount) {
+std::string FormatWhole(Currency amount, const NumberConventions& conventions) {
   const std::int64_t whole = DivideRoundingHalfAway(amount.count, 10'000);
   std::string text;
   if (whole == 0) return text;
-  if (whole < 0) text += '-';
-  AppendInteger(text, Magnitude(whole));
+  const auto* const local = LocalDigits(conventions);
+  if (whole < 0) AppendMinus(text, conventions, local);
+  AppendInteger(text, Magnitude(whole), local);
   return text;
 }
 
@@ -477,12 +513,13 @@ std::string FormatFixed(Currency amount, const NumberConventions& conventions) {
   const std::int64_t cents = DivideRoundingHalfAway(amount.count, 100);
   const std::uint64_t magnitude = Magnitude(cents);
   const std::uint64_t fraction = magnitude % 100;
+  const auto* const local = LocalDigits(conventions);
   std::string text;
-  if (cents < 0) text += '-';
-  AppendInteger(text, magnitude / 100);
+  if (cents < 0) AppendMinus(text, conventions, local);
+  AppendInteger(text, magnitude / 100, local);
   text += conventions.decimal;
-  text += static_cast<char>('0' + fraction / 10);
-  text += static_cast<char>('0' + fraction % 10);
+  AppendDigit(text, fraction / 10, local);
+  AppendDigit(text, fraction % 10, local);
   return text;
 }
 

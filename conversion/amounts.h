@@ -86,7 +86,7 @@ struct NumberConventions {
 
 // Reads the whole of `text` (UTF-8) as a decimal number:
 //
-//   [blanks] [sign] digits [decimal [digits]] [(e|E) [+|-] digits] [blanks]
+//   [blanks] [sign] [digits] [decimal [digits]] [(e|E) [+|-] digits] [blanks]
 //
 // where at least one digit stands before the exponent.
 //  - Blanks are spaces, tabs, U+00A0, U+202F and U+2009; each of the last
@@ -129,14 +129,17 @@ Result<double> ReadNumber(std::string_view text, const NumberConventions& conven
 Result<Currency> ToCurrency(double value);
 
 // The nearest whole number, an exact half away from zero, with a minus sign
-// when negative and no grouping; the empty text when it is zero.
-std::string FormatWhole(Currency amount);
+// when negative and no grouping; the empty text when it is zero. Digits and
+// minus sign as in FormatFixed.
+std::string FormatWhole(Currency amount, const NumberConventions& conventions);
 
 // Two decimal places, an exact half away from zero: an optional minus sign,
 // the whole part with at least one digit and no grouping, the decimal
-// separator exactly as given, and two digits, all of them ASCII whatever the
-// locale's digits and signs. An amount that rounds to zero gives the unsigned
-// zero.
+// separator exactly as given, and two digits. The digits are the locale's own
+// where they are not ASCII, and the minus sign then is the locale's, exactly
+// as given, bidi marks included; where the digits are ASCII, so is the minus
+// sign, whatever the locale's. An amount that rounds to zero gives the
+// unsigned zero.
 std::string FormatFixed(Currency amount, const NumberConventions& conventions);
 
 }  // namespace moxula

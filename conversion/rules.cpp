@@ -38,7 +38,7 @@ OtherBox Euros_KeyUp(ConverterState& form, const NumberConventions& conventions,
   return Convert(
       form.euros, form.pesetas, form.resultado, conventions, kEuroLimit,
       [](double euros) { return euros * kPesetasPerEuro; },
-      [](Currency pesetas) { return FormatWhole(pesetas); });
+      [&conventions](Currency pesetas) { return FormatWhole(pesetas, conventions); });
 }
 
 OtherBox Pesetas_KeyUp(ConverterState& form, const NumberConventions& conventions,

@@ -408,7 +408,31 @@ TEST(FormatWhole, RoundsHalfAwayFromZeroAndHidesZero) {
   };
   for (const auto& [count, text] : cases) {
     SCOPED_TRACE(count);
-    EXPECT_EQ(FormatWhole(Currency{count}), text);
+    EXPECT_EQ(FormatWhole(Currency{count}, kSpain), text);
+  }
+}
+
+// Both formats write the locale's digits, and then its minus; where the
+// digits are ASCII, nothing but the decimal separator comes from the locale.
+TEST(FormatWhole, WritesTheLocalesDigits) {
+  const struct {
+    std::int64_t count;
+    NumberConventions conventions;
+    std::string text;
+  } cases[] = {
+      {3'327'720, kEgypt, "\u0663\u0663\u0663"},
+      {10'000'000, kIran, "\u06F1\u06F0\u06F0\u06F0"},
+      {-1'663'860, kEgypt, "\u061C-\u0661\u0666\u0666"},
+      {-1'663'860, kIran, "\u200E\u2212\u06F1\u06F6\u06F6"},
+      {-4'999, kEgypt, ""},
+      {1'234'567'890'000, kNepal, "\u0967\u0968\u0969\u096A\u096B\u096C\u096D\u096E\u096F"},
+      {-1'663'860, kSweden, "-166"},  // ASCII digits: an ASCII minus, as ever
+      {-1'663'860, kIsrael, "-166"},
+      {1'234'567'890'000, kIndia, "123456789"},
+  };
+  for (const auto& [count, conventions, text] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(conventions));
+    EXPECT_EQ(FormatWhole(Currency{count}, conventions), text);
   }
 }
 
@@ -432,16 +456,22 @@ TEST(FormatFixed, WritesTwoDecimalsHalfAwayFromZero) {
       {10'000'000, kUnitedStates, "1000.00"},
       {10'000'000, kFrance, "1000,00"},
       {10'000'000, kSwissGerman, "1000.00"},
-      // ASCII digits and minus whatever the locale writes, its decimal separator as it is
-      {5'000, kEgypt, "0\u066B50"},
-      {-12'345'678, kIran, "-1234\u066B57"},
+      // the locale's digits, and then its minus, bidi marks included
+      {5'000, kEgypt, "\u0660\u066B\u0665\u0660"},
+      {10'000'000, kEgypt, "\u0661\u0660\u0660\u0660\u066B\u0660\u0660"},
+      {-12'345'678, kEgypt, "\u061C-\u0661\u0662\u0663\u0664\u066B\u0665\u0667"},
+      {-12'345'678, kIran, "\u200E\u2212\u06F1\u06F2\u06F3\u06F4\u066B\u06F5\u06F7"},
+      {-49, kIran, "\u06F0\u066B\u06F0\u06F0"},
+      {10'000'000, kNepal, "\u0967\u0966\u0966\u0966.\u0966\u0966"},
+      // ASCII digits: an ASCII minus whatever the locale's, as ever
       {-12'345'678, kSweden, "-1234,57"},
+      {-12'345'678, kIsrael, "-1234.57"},
       {10'000'000, kIndia, "1000.00"},
       {kMaxCount, kSpain, "922337203685477,58"},
       {kMinCount, kSpain, "-922337203685477,58"},
   };
   for (const auto& [count, conventions, text] : cases) {
-    SCOPED_TRACE(count);
+    SCOPED_TRACE(std::to_string(count) + " in " + ::testing::PrintToString(conventions));
     EXPECT_EQ(FormatFixed(Currency{count}, conventions), text);
   }
 }

@@ -16,6 +16,7 @@ namespace {
 using testing::kEgypt;
 using testing::kFrance;
 using testing::kIndia;
+using testing::kIran;
 using testing::kSpain;
 using testing::kSweden;
 using testing::kSwissGerman;
@@ -82,7 +83,9 @@ TEST(EurosKeyUp, ShowsWholePesetas) {
       {kSwissGerman, "1\u2019000.5", "166469"},
       {kIndia, "1,00,000", "16638600"},
       {kSweden, "\u22121", "-166"},
-      {kEgypt, "\u061C-\u0661\u066B\u0665", "-250"},
+      {kEgypt, "\u061C-\u0661\u066B\u0665", "\u061C-\u0662\u0665\u0660"},
+      {kEgypt, "2", "\u0663\u0663\u0663"},  // in the locale's digits, whatever was typed
+      {kIran, "-1", "\u200E\u2212\u06F1\u06F6\u06F6"},
       {kEgypt, "\u0661,\u0665", "0"},
   };
   for (const Shows& row : cases) {
@@ -122,9 +125,14 @@ TEST(PesetasKeyUp, ShowsEurosWithTwoDecimals) {
       {kFrance, "166\u202F386", "1000,00"},
       {kSwissGerman, "166\u2019386", "1000.00"},
       {kSwissGerman, "166'386", "1000.00"},
-      // in every locale ASCII digits and minus, and the locale's decimal separator
-      {kEgypt, "\u0661\u0666\u0666\u066C\u0663\u0668\u0666", "1000\u066B00"},
-      {kEgypt, "-94", "-0\u066B57"},
+      // the locale's digits and decimal separator, and then its minus
+      {kEgypt, "\u0661\u0666\u0666\u066C\u0663\u0668\u0666",
+       "\u0661\u0660\u0660\u0660\u066B\u0660\u0660"},
+      {kEgypt, "-94", "\u061C-\u0660\u066B\u0665\u0667"},
+      {kEgypt, "abc", "0"},  // the fixed texts stay as they are
+      {kEgypt, "100000000000", "Sobrepasado"},
+      {kIran, "166386", "\u06F1\u06F0\u06F0\u06F0\u066B\u06F0\u06F0"},
+      // ASCII digits: an ASCII minus whatever the locale's
       {kSweden, "\u2212166\u00A0386", "-1000,00"},
       {kIndia, "1,66,38,600", "100000.00"},
   };

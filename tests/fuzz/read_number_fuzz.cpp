@@ -9,10 +9,11 @@
 // Mixing parts of different locales makes conventions no locale has, such as
 // a point for both separators, which the grammar must still settle.
 //
-// Properties: a text that ReadNumber accepts obeys the grammar, as a simple
-// backtracking matcher written from the grammar sees it, and the converse;
-// the value is what strtod makes of the same digits, or error 6 where strtod
-// overflows; no error number other than 13 and 6.
+// Properties: a text that ReadNumber accepts obeys the grammar, as a matcher
+// written from amounts.h's contract sees it, and the converse; the value is
+// what strtod makes of the same digits, or error 6 where strtod overflows; no
+// error number other than 13 and 6. The matcher's vocabulary is a table of
+// the contract's sentences, and it runs in time linear in the text.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -81,6 +82,14 @@ NumberConventions Conventions(const std::uint8_t* header) {
   return conventions;
 }
 
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "property violated: %s\n", what);
+  std::abort();
+}
+
+// What serves for each part of a number, as amounts.h's contract lists it.
+enum class Part { kBlank, kDecimal, kLocaleGroup, kSpaceGroup, kMinus, kPlus };
+
 const std::vector<std::string> kSpaces = {" ", "\u00A0", "\u202F", "\u2009"};
 const std::vector<std::string> kMarks = {"\u061C", "\u200E", "\u200F"};
 
@@ -105,234 +114,370 @@ std::string WithoutMarks(std::string sign) {
   return sign;
 }
 
-// What may stand for each part of a number, as the grammar lists it.
+// One sentence of the contract: where `applies` holds of the conventions,
+// the texts `serve` gives serve for `part`.
+struct Clause {
+  Part part;
+  bool (*applies)(const NumberConventions&);
+  std::vector<std::string> (*serve)(const NumberConventions&);
+};
+
+bool Always(const NumberConventions&) { return true; }
+bool GroupIsSpace(const NumberConventions& c) { return Contains(kSpaces, c.group); }
+
+const Clause kContract[] = {
+    // Blanks are spaces, tabs, U+00A0, U+202F and U+2009; each of the last
+    // three only where it is not the locale's decimal separator.
+    {Part::kBlank, Always,
+     [](const NumberConventions&) {
+       return std::vector<std::string>{" ", "\t"};
+     }},
+    {Part::kBlank, Always,
+     [](const NumberConventions& c) {
+       std::vector<std::string> blanks;
+       for (const std::string space : {"\u00A0", "\u202F", "\u2009"}) {
+         if (space != c.decimal) blanks.push_back(space);
+       }
+       return blanks;
+     }},
+    // A decimal separator is the locale's own; where that is U+066B, an
+    // ASCII point serves too, unless the locale's group separator is a point.
+    {Part::kDecimal, Always, [](const NumberConventions& c) { return std::vector{c.decimal}; }},
+    {Part::kDecimal,
+     [](const NumberConventions& c) { return c.decimal == "\u066B" && c.group != "."; },
+     [](const NumberConventions&) { return std::vector<std::string>{"."}; }},
+    // The locale's kind: its own separator. Where that is any of the four
+    // spaces, every one of the four serves; where it is U+2019 an ASCII
+    // apostrophe serves too, and where it is U+066C an ASCII comma.
+    {Part::kLocaleGroup, Always, [](const NumberConventions& c) { return std::vector{c.group}; }},
+    {Part::kLocaleGroup, GroupIsSpace, [](const NumberConventions&) { return kSpaces; }},
+    {Part::kLocaleGroup, [](const NumberConventions& c) { return c.group == "\u2019"; },
+     [](const NumberConventions&) { return std::vector<std::string>{"'"}; }},
+    {Part::kLocaleGroup, [](const NumberConventions& c) { return c.group == "\u066C"; },
+     [](const NumberConventions&) { return std::vector<std::string>{","}; }},
+    // The spaces' kind: the four spaces, in every locale where neither its
+    // group nor its decimal separator is one of them.
+    {Part::kSpaceGroup,
+     [](const NumberConventions& c) { return !GroupIsSpace(c) && !Contains(kSpaces, c.decimal); },
+     [](const NumberConventions&) { return kSpaces; }},
+    // A sign is one minus (ASCII, U+2212 or the locale's own) or one plus
+    // (ASCII or the locale's own), the locale's without the marks at its ends.
+    {Part::kMinus, Always,
+     [](const NumberConventions& c) {
+       return std::vector<std::string>{"-", "\u2212", WithoutMarks(c.minus)};
+     }},
+    {Part::kPlus, Always,
+     [](const NumberConventions& c) {
+       return std::vector<std::string>{"+", WithoutMarks(c.plus)};
+     }},
+};
+
+// What may stand for each part of a number, from the clauses above and the
+// contract's two precedences: no group separator is also a decimal one, and
+// no plus is also a minus.
 struct Vocabulary {
   explicit Vocabulary(const NumberConventions& conventions)
       : primary(conventions.primaryGroup), secondary(conventions.secondaryGroup) {
-    std::vector<std::string> groupings;
-    if (Contains(kSpaces, conventions.group)) {
-      groupings = kSpaces;
-    } else {
-      groupings = {conventions.group};
-      if (conventions.group == "\u2019") groupings.push_back("'");
-      if (conventions.group == "\u066C") groupings.push_back(",");
+    for (const Clause& clause : kContract) {
+      if (!clause.applies(conventions)) continue;
+      for (const std::string& token : clause.serve(conventions)) {
+        if (!token.empty()) parts[static_cast<std::size_t>(clause.part)].push_back(token);
+      }
     }
-    decimals = {conventions.decimal};
-    if (conventions.decimal == "\u066B" && !Contains(groupings, ".")) decimals.push_back(".");
-    for (const std::string& token : groupings) {
-      if (!Contains(decimals, token)) groups.push_back(token);
-    }
-    minus = {"-", "\u2212", WithoutMarks(conventions.minus)};
-    for (const std::string& token : {std::string("+"), WithoutMarks(conventions.plus)}) {
-      if (!Contains(minus, token)) plus.push_back(token);
-    }
+    for (const Part part : {Part::kLocaleGroup, Part::kSpaceGroup})
+      std::erase_if(Of(part),
+                    [&](const std::string& t) { return Contains(Of(Part::kDecimal), t); });
+    std::erase_if(Of(Part::kPlus),
+                  [&](const std::string& t) { return Contains(Of(Part::kMinus), t); });
+    // Digits are ASCII or the locale's own.
     if (static_cast<unsigned char>(conventions.digits[0][0]) >= 0x80) {
       local.assign(conventions.digits.begin(), conventions.digits.end());
     }
   }
 
+  std::vector<std::string>& Of(Part part) { return parts[static_cast<std::size_t>(part)]; }
+  const std::vector<std::string>& Of(Part part) const {
+    return parts[static_cast<std::size_t>(part)];
+  }
+
   std::size_t primary;
   std::size_t secondary;
-  std::vector<std::string> decimals;
-  std::vector<std::string> groups;
-  std::vector<std::string> minus;
-  std::vector<std::string> plus;
+  std::array<std::vector<std::string>, 6> parts;
   std::vector<std::string> local;  // the locale's digits, where not ASCII
 };
 
-enum class Script { kUnknown, kAscii, kLocal };
+enum class Script : std::uint8_t { kUnknown, kAscii, kLocal };
 
-// The number as the grammar reads it, in the form strtod takes.
-struct Parsed {
-  Script script = Script::kUnknown;
-  std::string sign;
-  std::string digits;  // before the decimal separator, without group separators
-  std::string fraction;
-  std::string exponent;
-
-  std::string Plain() const {
-    return sign + (digits.empty() ? "0" : digits) + "." + fraction +
-           (exponent.empty() ? "" : "e" + exponent);
-  }
+// Where in the grammar a reading stands:
+//   [blanks] [marks sign marks] integer [decimal [digits]] [e [sign] digits] [blanks]
+enum class Stage : std::uint8_t {
+  kLead,       // blanks before the number
+  kSignMarks,  // bidi marks before the sign
+  kSigned,     // bidi marks after the sign
+  kNumber,     // where the digits start: the integer part's pattern is chosen
+  kInteger,    // the digits before the decimal separator
+  kAfterInteger,
+  kFraction,  // the digits after it
+  kMantissa,  // the mantissa ended
+  kExponentSign,
+  kExponentDigit,  // after the exponent's sign: a digit must follow
+  kExponent,       // in the exponent's digits
+  kTrail,          // blanks after the number
 };
 
-// A backtracking matcher written straight from the grammar: it tries every
-// way of splitting the text, so it accepts whatever any reading could.
+// How the integer part is grouped; chosen when it starts.
+enum class Pattern : std::uint8_t {
+  kPlain,    // digits, ungrouped
+  kThrees,   // 1 to 3 digits, then groups of 3
+  kOwn,      // 1 to `secondary` digits, then groups of `secondary` ...
+  kOwnLast,  // ... and in the last group, of `primary`
+};
+
+enum class Kind : std::uint8_t { kNone, kLocale, kSpace };
+
+// One state of the matcher; all a reading's future depends on.
+struct State {
+  Stage stage = Stage::kLead;
+  Script script = Script::kUnknown;
+  Pattern pattern = Pattern::kPlain;
+  Kind kind = Kind::kNone;
+  bool grouped = false;    // a group separator was read
+  std::uint8_t count = 0;  // digits in the current group (or leading run)
+  bool digit = false;      // a digit stands before the exponent
+
+  friend bool operator==(const State&, const State&) = default;
+};
+
+// A matcher written straight from the grammar, which tracks every reading of
+// the text at once, byte position by byte position, as a set of states (an
+// NFA): its time is linear in the text. Each state remembers the one it came
+// from and what it adds to the plain form strtod takes.
 class Reference {
  public:
   Reference(std::string_view text, const NumberConventions& conventions)
       : text_(text), words_(conventions) {}
 
-  std::optional<Parsed> Match() {
-    for (std::size_t p = 0;; ++p) {
-      if (Sign(p, Parsed{})) return found_;
-      if (!Blank(p)) return std::nullopt;
-    }
-  }
-
- private:
-  bool Blank(std::size_t p) const {
-    return p < text_.size() && (text_[p] == ' ' || text_[p] == '\t');
-  }
-  bool At(std::size_t p, std::string_view token) const {
-    return !token.empty() && text_.substr(std::min(p, text_.size())).starts_with(token);
-  }
-
-  // The digit of `script` at p: its ASCII form and where it ends.
-  std::optional<std::pair<char, std::size_t>> DigitAt(std::size_t p, Script script) const {
-    if (script == Script::kAscii) {
-      if (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') return {{text_[p], p + 1}};
-      return std::nullopt;
-    }
-    for (std::size_t d = 0; d < words_.local.size(); ++d) {
-      if (At(p, words_.local[d])) return {{static_cast<char>('0' + d), p + words_.local[d].size()}};
+  std::optional<std::string> Match() {
+    Add(0, State{}, kNone, "");
+    for (std::size_t p = 0; p <= text_.size(); ++p) {
+      std::vector<std::size_t>& here = Bucket(p);
+      for (std::size_t i = 0; i < here.size(); ++i) Step(p, here[i]);
+      if (p == text_.size()) {
+        for (const std::size_t node : here) {
+          if (nodes_[node].state.stage == Stage::kTrail) return Plain(node);
+        }
+      }
+      here.clear();
     }
     return std::nullopt;
   }
 
-  // A run of digits and the parse with them added.
-  struct Run {
-    Parsed parsed;
-    std::size_t end;     // where the run ends in the text
-    std::size_t length;  // how many digits it holds
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // More than the longest token is long: the states of the positions ahead
+  // that a token can reach are held in a ring of this many.
+  static constexpr std::size_t kRing = 16;
+
+  struct Node {
+    State state;
+    std::size_t before;     // the node it came from, or kNone
+    std::string_view adds;  // to the plain form
   };
 
-  // Every run of digits of the number's script (of either, while it has
-  // none yet) that starts at p, with them added to `part`: runs of every
-  // length from one digit up.
-  std::vector<Run> Runs(std::size_t p, const Parsed& parsed, std::string Parsed::*part) const {
-    std::vector<Run> runs;
-    for (const Script script : {Script::kAscii, Script::kLocal}) {
-      if (parsed.script != Script::kUnknown && parsed.script != script) continue;
-      Parsed longer = parsed;
-      longer.script = script;
-      std::size_t length = 0;
-      for (std::size_t q = p; const auto digit = DigitAt(q, script);) {
-        longer.*part += digit->first;
-        q = digit->second;
-        runs.push_back({longer, q, ++length});
-      }
+  std::vector<std::size_t>& Bucket(std::size_t p) { return ring_[p % kRing]; }
+
+  void Add(std::size_t p, const State& state, std::size_t before, std::string_view adds) {
+    std::vector<std::size_t>& bucket = Bucket(p);
+    for (const std::size_t node : bucket) {
+      if (nodes_[node].state == state) return;
     }
-    return runs;
+    bucket.push_back(nodes_.size());
+    nodes_.push_back({state, before, adds});
   }
 
-  // Positions reachable from p over bidi marks, p itself included.
-  std::vector<std::size_t> Marks(std::size_t p) const {
-    std::vector<std::size_t> reach = {p};
-    for (std::size_t i = 0; i < reach.size(); ++i) {
-      for (const std::string& mark : kMarks) {
-        if (At(reach[i], mark)) reach.push_back(reach[i] + mark.size());
-      }
-    }
-    return reach;
+  std::string Plain(std::size_t node) const {
+    std::vector<std::string_view> pieces;
+    for (; node != kNone; node = nodes_[node].before) pieces.push_back(nodes_[node].adds);
+    std::string plain;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) plain += *piece;
+    return plain;
   }
 
-  bool Sign(std::size_t p, const Parsed& parsed) {
-    if (Integer(p, parsed)) return true;
-    for (const std::size_t q : Marks(p)) {
-      for (const bool negative : {true, false}) {
-        for (const std::string& sign : negative ? words_.minus : words_.plus) {
-          if (!At(q, sign)) continue;
-          Parsed signed_ = parsed;
-          if (negative) signed_.sign = "-";
-          for (const std::size_t r : Marks(q + sign.size())) {
-            if (Integer(r, signed_)) return true;
-          }
+  bool At(std::size_t p, std::string_view token) const {
+    return !token.empty() && text_.substr(p).starts_with(token);
+  }
+
+  // For each token of `part` at p: its length and kind.
+  template <typename Fn>
+  void Each(std::size_t p, Part part, Fn&& fn) const {
+    for (const std::string& token : words_.Of(part)) {
+      if (At(p, token)) fn(token.size());
+    }
+  }
+
+  static constexpr std::string_view kDigitText[10] = {"0", "1", "2", "3", "4",
+                                                      "5", "6", "7", "8", "9"};
+
+  // For each digit at p that `state`'s script allows: the state with its
+  // script set, the digit's length and its ASCII form.
+  template <typename Fn>
+  void Digits(std::size_t p, const State& state, Fn&& fn) const {
+    if (state.script != Script::kLocal && p < text_.size() && text_[p] >= '0' && text_[p] <= '9') {
+      State next = state;
+      next.script = Script::kAscii;
+      fn(next, 1, kDigitText[text_[p] - '0']);
+    }
+    if (state.script == Script::kAscii) return;
+    for (std::size_t d = 0; d < words_.local.size(); ++d) {
+      if (!At(p, words_.local[d])) continue;
+      State next = state;
+      next.script = Script::kLocal;
+      fn(next, words_.local[d].size(), kDigitText[d]);
+    }
+  }
+
+  // The most digits the current group of `state` may hold.
+  std::size_t Most(const State& state) const {
+    switch (state.pattern) {
+      case Pattern::kPlain:
+        return static_cast<std::size_t>(-1);
+      case Pattern::kThrees:
+        return 3;
+      case Pattern::kOwn:
+        return words_.secondary;
+      case Pattern::kOwnLast:
+        return words_.primary;
+    }
+    return 0;
+  }
+
+  void Step(std::size_t p, std::size_t node) {
+    const State state = nodes_[node].state;
+    const auto go = [&](const State& next, std::size_t length, std::string_view adds) {
+      if (length >= kRing) Fail("a token longer than the matcher's ring");
+      Add(p + length, next, node, adds);
+    };
+    const auto with = [&](Stage stage) {
+      State next = state;
+      next.stage = stage;
+      return next;
+    };
+    switch (state.stage) {
+      case Stage::kLead:
+        Each(p, Part::kBlank, [&](std::size_t n) { go(state, n, ""); });
+        go(with(Stage::kSignMarks), 0, "");
+        go(with(Stage::kNumber), 0, "");
+        break;
+      case Stage::kSignMarks:
+        for (const std::string& mark : kMarks) {
+          if (At(p, mark)) go(state, mark.size(), "");
         }
+        Each(p, Part::kMinus, [&](std::size_t n) { go(with(Stage::kSigned), n, "-"); });
+        Each(p, Part::kPlus, [&](std::size_t n) { go(with(Stage::kSigned), n, ""); });
+        break;
+      case Stage::kSigned:
+        for (const std::string& mark : kMarks) {
+          if (At(p, mark)) go(state, mark.size(), "");
+        }
+        go(with(Stage::kNumber), 0, "");
+        break;
+      case Stage::kNumber:
+        for (const Pattern pattern : {Pattern::kPlain, Pattern::kThrees, Pattern::kOwn}) {
+          State next = with(Stage::kInteger);
+          next.pattern = pattern;
+          go(next, 0, "");
+        }
+        break;
+      case Stage::kInteger:
+        Integer(p, state, go);
+        break;
+      case Stage::kAfterInteger:
+        Each(p, Part::kDecimal, [&](std::size_t n) { go(with(Stage::kFraction), n, "."); });
+        go(with(Stage::kMantissa), 0, "");
+        break;
+      case Stage::kFraction:
+        Digits(p, state, [&](State next, std::size_t n, std::string_view digit) {
+          next.digit = true;
+          go(next, n, digit);
+        });
+        go(with(Stage::kMantissa), 0, "");
+        break;
+      case Stage::kMantissa:
+        if (!state.digit) break;
+        if (p < text_.size() && (text_[p] == 'e' || text_[p] == 'E')) {
+          go(with(Stage::kExponentSign), 1, "e");
+        }
+        go(with(Stage::kTrail), 0, "");
+        break;
+      case Stage::kExponentSign:
+        if (p < text_.size() && text_[p] == '-') go(with(Stage::kExponentDigit), 1, "-");
+        if (p < text_.size() && text_[p] == '+') go(with(Stage::kExponentDigit), 1, "");
+        [[fallthrough]];
+      case Stage::kExponentDigit:
+      case Stage::kExponent:
+        Digits(p, state, [&](State next, std::size_t n, std::string_view digit) {
+          next.stage = Stage::kExponent;
+          go(next, n, digit);
+        });
+        if (state.stage == Stage::kExponent) go(with(Stage::kTrail), 0, "");
+        break;
+      case Stage::kTrail:
+        Each(p, Part::kBlank, [&](std::size_t n) { go(state, n, ""); });
+        break;
+    }
+  }
+
+  // The integer part: digits in the state's pattern, group separators of
+  // one kind between its groups.
+  template <typename Go>
+  void Integer(std::size_t p, const State& state, const Go& go) const {
+    Digits(p, state, [&](State next, std::size_t n, std::string_view digit) {
+      next.digit = true;
+      if (next.pattern == Pattern::kPlain) {
+        go(next, n, digit);
+      } else if (next.count < Most(next)) {
+        ++next.count;
+        go(next, n, digit);
+      }
+    });
+    // A group separator follows a leading run of one digit or more, or a
+    // full group, and a group of the last size is the last.
+    const bool full = (state.pattern == Pattern::kThrees || state.pattern == Pattern::kOwn) &&
+                      state.count > 0 && (!state.grouped || state.count == Most(state));
+    if (full) {
+      for (const auto& [part, groupKind] : {std::pair{Part::kLocaleGroup, Kind::kLocale},
+                                            std::pair{Part::kSpaceGroup, Kind::kSpace}}) {
+        const Kind kind = groupKind;
+        if (state.kind != Kind::kNone && state.kind != kind) continue;
+        Each(p, part, [&](std::size_t n) {
+          State next = state;
+          next.kind = kind;
+          next.grouped = true;
+          next.count = 0;
+          go(next, n, "");
+          if (state.pattern == Pattern::kOwn) {
+            next.pattern = Pattern::kOwnLast;
+            go(next, n, "");
+          }
+        });
       }
     }
-    return false;
-  }
-
-  bool Integer(std::size_t p, const Parsed& parsed) {
-    if (Fraction(p, parsed)) return true;
-    for (const auto& [run, end, length] : Runs(p, parsed, &Parsed::digits)) {
-      if (Fraction(end, run)) return true;
-      if (length <= 3 && Threes(end, run)) return true;
-      if (length <= words_.secondary && Own(end, run)) return true;
+    // The integer part ends: ungrouped, or after its last group, full.
+    const bool ends = state.pattern == Pattern::kPlain ||
+                      (state.grouped && state.count == Most(state) &&
+                       (state.pattern == Pattern::kThrees || state.pattern == Pattern::kOwnLast));
+    if (ends) {
+      State next = state;
+      next.stage = Stage::kAfterInteger;
+      go(next, 0, "");
     }
-    return false;
-  }
-
-  // A group separator, then exactly `size` digits: the parses with them.
-  std::vector<Run> Group(std::size_t p, const Parsed& parsed, std::size_t size) const {
-    std::vector<Run> groups;
-    for (const std::string& token : words_.groups) {
-      if (!At(p, token)) continue;
-      for (const Run& run : Runs(p + token.size(), parsed, &Parsed::digits)) {
-        if (run.length == size) groups.push_back(run);
-      }
-    }
-    return groups;
-  }
-
-  // One or more groups of three digits.
-  bool Threes(std::size_t p, const Parsed& parsed) {
-    for (const auto& [grouped, end, length] : Group(p, parsed, 3)) {
-      if (Fraction(end, grouped) || Threes(end, grouped)) return true;
-    }
-    return false;
-  }
-
-  // Groups of the secondary size, then one of the primary size.
-  bool Own(std::size_t p, const Parsed& parsed) {
-    for (const auto& [grouped, end, length] : Group(p, parsed, words_.primary)) {
-      if (Fraction(end, grouped)) return true;
-    }
-    for (const auto& [grouped, end, length] : Group(p, parsed, words_.secondary)) {
-      if (Own(end, grouped)) return true;
-    }
-    return false;
-  }
-
-  bool Fraction(std::size_t p, const Parsed& parsed) {
-    if (Exponent(p, parsed)) return true;
-    for (const std::string& decimal : words_.decimals) {
-      if (!At(p, decimal)) continue;
-      const std::size_t q = p + decimal.size();
-      if (Exponent(q, parsed)) return true;
-      for (const auto& [fraction, end, length] : Runs(q, parsed, &Parsed::fraction)) {
-        if (Exponent(end, fraction)) return true;
-      }
-    }
-    return false;
-  }
-
-  bool Exponent(std::size_t p, const Parsed& parsed) {
-    if (parsed.digits.empty() && parsed.fraction.empty()) return false;
-    if (Trailing(p, parsed)) return true;
-    if (p >= text_.size() || (text_[p] != 'e' && text_[p] != 'E')) return false;
-    for (const bool withSign : {false, true}) {
-      std::size_t q = p + 1;
-      Parsed signed_ = parsed;
-      if (withSign) {
-        if (q >= text_.size() || (text_[q] != '+' && text_[q] != '-')) continue;
-        if (text_[q] == '-') signed_.exponent = "-";
-        ++q;
-      }
-      for (const auto& [exponent, end, length] : Runs(q, signed_, &Parsed::exponent)) {
-        if (Trailing(end, exponent)) return true;
-      }
-    }
-    return false;
-  }
-
-  bool Trailing(std::size_t p, const Parsed& parsed) {
-    while (Blank(p)) ++p;
-    if (p != text_.size()) return false;
-    found_ = parsed;
-    return true;
   }
 
   std::string_view text_;
   Vocabulary words_;
-  Parsed found_;
+  std::vector<Node> nodes_;                           // every state reached, in order
+  std::array<std::vector<std::size_t>, kRing> ring_;  // those at each position ahead
 };
-
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "property violated: %s\n", what);
-  std::abort();
-}
 
 }  // namespace
 
@@ -344,7 +489,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
   const moxula::Result<double> read = moxula::ReadNumber(text, conventions);
-  const std::optional<Parsed> reference = Reference(text, conventions).Match();
+  const std::optional<std::string> reference = Reference(text, conventions).Match();
   if (!read.has_value() && read.error().number() != ConversionError::kTypeMismatch &&
       read.error().number() != ConversionError::kOverflow) {
     Fail("an error number other than 13 and 6");
@@ -356,7 +501,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  const double expected = std::strtod(reference->Plain().c_str(), nullptr);
+  const double expected = std::strtod(reference->c_str(), nullptr);
   if (std::isinf(expected)) {
     if (read.has_value() || read.error().number() != ConversionError::kOverflow) {
       Fail("an overflowing number did not fail with 6");

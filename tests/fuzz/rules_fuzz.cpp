@@ -5,7 +5,8 @@
 //
 // Properties: a rule leaves the typed box alone; it either leaves the other
 // box and `resultado` as they were, or writes the empty text, "0",
-// "Sobrepasado" or a well-formed amount in the locale's conventions; and an
+// "Sobrepasado" or a well-formed amount in the locale's conventions, in its
+// digits and then with its minus where the digits are not ASCII; and an
 // amount it writes reads back as the number of whole pesetas or of cents that
 // `resultado` rounds to.
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,31 @@ std::int64_t Rounded(std::int64_t count, std::int64_t unit) {
   return static_cast<std::int64_t>((static_cast<__int128>(count) + half) / unit);
 }
 
+// A rule's result with the locale's digits and minus made ASCII, where its
+// digits are not; nullopt where the result holds a character that is not
+// the locale's (an ASCII digit or minus there).
+std::optional<std::string> Ascii(std::string_view shown, const NumberConventions& conventions) {
+  if (static_cast<unsigned char>(conventions.digits[0][0]) < 0x80) return std::string(shown);
+  std::string ascii;
+  if (shown.starts_with(conventions.minus)) {
+    ascii += '-';
+    shown.remove_prefix(conventions.minus.size());
+  }
+  while (!shown.empty()) {
+    if (shown.starts_with(conventions.decimal)) {
+      ascii += conventions.decimal;
+      shown.remove_prefix(conventions.decimal.size());
+      continue;
+    }
+    std::size_t d = 0;
+    while (d < 10 && !shown.starts_with(conventions.digits[d])) ++d;
+    if (d == 10) return std::nullopt;
+    ascii += static_cast<char>('0' + d);
+    shown.remove_prefix(conventions.digits[d].size());
+  }
+  return ascii;
+}
+
 // Counts up to this magnitude survive a trip through a double exactly.
 constexpr double kExact = 1e15;
 
@@ -69,7 +96,9 @@ void CheckWhole(const ConverterState& form, const NumberConventions& conventions
     if (whole != 0) Fail("empty text for an amount that is not zero", shown);
     return;
   }
-  const std::string_view digits = std::string_view(shown).substr(shown[0] == '-' ? 1 : 0);
+  const std::optional<std::string> ascii = Ascii(shown, conventions);
+  if (!ascii || ascii->empty()) Fail("not in the locale's digits", shown);
+  const std::string_view digits = std::string_view(*ascii).substr((*ascii)[0] == '-' ? 1 : 0);
   if (!IsDigits(digits) || digits[0] == '0') Fail("not a whole amount", shown);
   const auto read = moxula::ReadNumber(shown, conventions);
   if (!read) Fail("a whole amount that does not read back", shown);
@@ -79,8 +108,10 @@ void CheckWhole(const ConverterState& form, const NumberConventions& conventions
 }
 
 void CheckFixed(const ConverterState& form, const NumberConventions& conventions) {
-  const std::string& shown = form.euros;
-  if (shown == "0" || shown == "Sobrepasado") return;
+  if (form.euros == "0" || form.euros == "Sobrepasado") return;
+  const std::optional<std::string> ascii = Ascii(form.euros, conventions);
+  if (!ascii) Fail("not in the locale's digits", form.euros);
+  const std::string& shown = *ascii;
   const std::string& decimal = conventions.decimal;
   const std::size_t start = shown.starts_with('-') ? 1 : 0;
   const std::size_t point =
@@ -92,8 +123,8 @@ void CheckFixed(const ConverterState& form, const NumberConventions& conventions
   }
   const std::int64_t cents = Rounded(form.resultado.count, 100);
   if (start == 1 && cents == 0) Fail("a negative zero", shown);
-  const auto read = moxula::ReadNumber(shown, conventions);
-  if (!read) Fail("an amount that does not read back", shown);
+  const auto read = moxula::ReadNumber(form.euros, conventions);
+  if (!read) Fail("an amount that does not read back", form.euros);
   if (std::abs(*read) < kExact / 100 && std::nearbyint(*read * 100) != static_cast<double>(cents)) {
     Fail("an amount that reads back as another number of cents", shown);
   }

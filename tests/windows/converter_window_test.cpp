@@ -729,7 +729,7 @@ class ConverterWindowTest : public QObject {
     QTest::newRow("en comma") << kUnitedStates << int(Qt::Key_Comma) << "1.5"
                               << "250";
     QTest::newRow("ar_EG point") << QLocale(QStringLiteral("ar_EG")) << int(Qt::Key_Period) << "1٫5"
-                                 << "250";
+                                 << "٢٥٠";
   }
 
   void keypadDecimalTypesTheLocalesSeparator() {

@@ -102,7 +102,7 @@ class LocaleSweepTest : public QObject {
           failing << Name(locale) + ": " + QString::fromStdString(fixed);
           break;
         }
-        const std::string rounded = FormatWhole(Currency{count});
+        const std::string rounded = FormatWhole(Currency{count}, conventions);
         if (rounded.empty()) continue;  // zero shows as nothing
         const Result<double> readWhole = ReadNumber(rounded, conventions);
         if (!readWhole || *readWhole != static_cast<double>(whole)) {
@@ -114,6 +114,38 @@ class LocaleSweepTest : public QObject {
     qInfo("%lld locales; %lld read back every amount the program writes",
           qlonglong(kLocales.size()), qlonglong(kLocales.size() - failing.size()));
     QVERIFY2(failing.isEmpty(), qPrintable(failing.join(", ")));
+  }
+
+  // Where a locale's digits are not ASCII, both results are written as the
+  // locale writes the same number without groups, its minus included.
+  void resultsInTheLocalesDigitsAreWrittenAsItWritesThem() {
+    const std::int64_t counts[] = {5'650,      -5'650,          12'345'678,          -12'345'678,
+                                   10'000'000, 601'012'104'300, -999'999'999'999'900};
+    qsizetype written = 0;
+    QStringList differing;
+    for (const QLocale& locale : kLocales) {
+      const NumberConventions conventions = ConventionsFor(locale);
+      if (locale.zeroDigit() == QStringLiteral("0")) continue;
+      ++written;
+      QLocale ungrouped = locale;
+      ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+      for (const std::int64_t count : counts) {
+        const std::int64_t cents = (count + (count < 0 ? -50 : 50)) / 100;
+        const std::int64_t whole = (count + (count < 0 ? -5'000 : 5'000)) / 10'000;
+        const QString fixed = QString::fromStdString(FormatFixed(Currency{count}, conventions));
+        const QString rounded = QString::fromStdString(FormatWhole(Currency{count}, conventions));
+        const QString ownFixed = ungrouped.toString(static_cast<double>(cents) / 100, 'f', 2);
+        const QString ownWhole = ungrouped.toString(qlonglong(whole));
+        if (fixed != ownFixed || rounded != ownWhole) {
+          differing << Name(locale) + ": " + fixed + " " + rounded + " for " + ownFixed + " " +
+                           ownWhole;
+          break;
+        }
+      }
+    }
+    qInfo("%lld locales write digits that are not ASCII", qlonglong(written));
+    QVERIFY(written > 0);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(", ")));
   }
 
   void whatEachLocaleWritesReads() {
