@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // The cost of one key release in either box, on the texts users type most:
-// a short amount, a grouped amount with decimals, text that is not a number,
-// and an amount whose conversion overflows; and a grouped amount in a locale
-// with digits, separators and a minus of its own.
+// a short amount, a grouped amount with decimals, the same grouped by a space
+// as a browser copies it, text that is not a number, and an amount whose
+// conversion overflows; and a grouped amount in a locale with digits,
+// separators and a minus of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -45,6 +46,7 @@ void PesetasKeyUp(benchmark::State& state, const char* text,
 
 BENCHMARK_CAPTURE(EurosKeyUp, amount, "2");
 BENCHMARK_CAPTURE(EurosKeyUp, grouped, "1.234,56");
+BENCHMARK_CAPTURE(EurosKeyUp, space_grouped, "1 234,56");
 BENCHMARK_CAPTURE(EurosKeyUp, not_a_number, "abc");
 BENCHMARK_CAPTURE(EurosKeyUp, overflow, "9999999999999");
 BENCHMARK_CAPTURE(EurosKeyUp, persian,
@@ -52,6 +54,7 @@ BENCHMARK_CAPTURE(EurosKeyUp, persian,
 
 BENCHMARK_CAPTURE(PesetasKeyUp, amount, "2");
 BENCHMARK_CAPTURE(PesetasKeyUp, grouped, "1.234,56");
+BENCHMARK_CAPTURE(PesetasKeyUp, space_grouped, "1 234,56");
 BENCHMARK_CAPTURE(PesetasKeyUp, not_a_number, "abc");
 BENCHMARK_CAPTURE(PesetasKeyUp, overflow, "1e400");
 BENCHMARK_CAPTURE(PesetasKeyUp, persian,

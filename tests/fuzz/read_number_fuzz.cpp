@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -206,6 +207,34 @@ struct Vocabulary {
   std::vector<std::string> local;  // the locale's digits, where not ASCII
 };
 
+// Conventions picked by a header, with the matcher's vocabulary for them.
+// Each of the few thousand picks is made once: building them anew for
+// every input would take most of the fuzzer's time.
+struct Picked {
+  NumberConventions conventions;
+  Vocabulary words;
+};
+
+const Picked& Pick(const std::uint8_t* header) {
+  // The header bytes that pick the same conventions, reduced to one.
+  static const std::array<std::size_t, 3> kChoices = {kDecimals.size() * kGroups.size(),
+                                                      kZeros.size() * kGroupSizes.size(),
+                                                      kMinus.size() * kPlus.size()};
+  static std::vector<std::unique_ptr<Picked>> picked(kChoices[0] * kChoices[1] * kChoices[2]);
+  std::array<std::uint8_t, 3> reduced{};
+  std::size_t index = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    reduced[i] = static_cast<std::uint8_t>(header[i] % kChoices[i]);
+    index = index * kChoices[i] + reduced[i];
+  }
+  if (!picked[index]) {
+    NumberConventions conventions = Conventions(reduced.data());
+    Vocabulary words(conventions);
+    picked[index] = std::make_unique<Picked>(Picked{std::move(conventions), std::move(words)});
+  }
+  return *picked[index];
+}
+
 enum class Script : std::uint8_t { kUnknown, kAscii, kLocal };
 
 // Where in the grammar a reading stands:
@@ -254,10 +283,13 @@ struct State {
 // from and what it adds to the plain form strtod takes.
 class Reference {
  public:
-  Reference(std::string_view text, const NumberConventions& conventions)
-      : text_(text), words_(conventions) {}
-
-  std::optional<std::string> Match() {
+  // The plain form of `text` read in the vocabulary `words`, or nullopt.
+  // One matcher serves for every input, keeping its buffers.
+  std::optional<std::string> Match(std::string_view text, const Vocabulary& words) {
+    text_ = text;
+    words_ = &words;
+    nodes_.clear();
+    for (std::vector<std::size_t>& bucket : ring_) bucket.clear();
     Add(0, State{}, kNone, "");
     for (std::size_t p = 0; p <= text_.size(); ++p) {
       std::vector<std::size_t>& here = Bucket(p);
@@ -310,7 +342,7 @@ class Reference {
   // For each token of `part` at p: its length and kind.
   template <typename Fn>
   void Each(std::size_t p, Part part, Fn&& fn) const {
-    for (const std::string& token : words_.Of(part)) {
+    for (const std::string& token : words_->Of(part)) {
       if (At(p, token)) fn(token.size());
     }
   }
@@ -328,11 +360,11 @@ class Reference {
       fn(next, 1, kDigitText[text_[p] - '0']);
     }
     if (state.script == Script::kAscii) return;
-    for (std::size_t d = 0; d < words_.local.size(); ++d) {
-      if (!At(p, words_.local[d])) continue;
+    for (std::size_t d = 0; d < words_->local.size(); ++d) {
+      if (!At(p, words_->local[d])) continue;
       State next = state;
       next.script = Script::kLocal;
-      fn(next, words_.local[d].size(), kDigitText[d]);
+      fn(next, words_->local[d].size(), kDigitText[d]);
     }
   }
 
@@ -344,9 +376,9 @@ class Reference {
       case Pattern::kThrees:
         return 3;
       case Pattern::kOwn:
-        return words_.secondary;
+        return words_->secondary;
       case Pattern::kOwnLast:
-        return words_.primary;
+        return words_->primary;
     }
     return 0;
   }
@@ -474,7 +506,7 @@ class Reference {
   }
 
   std::string_view text_;
-  Vocabulary words_;
+  const Vocabulary* words_ = nullptr;
   std::vector<Node> nodes_;                           // every state reached, in order
   std::array<std::vector<std::size_t>, kRing> ring_;  // those at each position ahead
 };
@@ -484,12 +516,14 @@ class Reference {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kHeader = 3;
   if (size < kHeader) return 0;
-  const NumberConventions conventions = Conventions(data);
+  const Picked& picked = Pick(data);
+  const NumberConventions& conventions = picked.conventions;
   // The text is read in place, so a read past its end is one past the input.
   const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
   const moxula::Result<double> read = moxula::ReadNumber(text, conventions);
-  const std::optional<std::string> reference = Reference(text, conventions).Match();
+  static Reference matcher;
+  const std::optional<std::string> reference = matcher.Match(text, picked.words);
   if (!read.has_value() && read.error().number() != ConversionError::kTypeMismatch &&
       read.error().number() != ConversionError::kOverflow) {
     Fail("an error number other than 13 and 6");
