@@ -3,18 +3,19 @@
 
 #include "amount_box.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <string>
 #include <utility>
 
 namespace moxula {
@@ -143,42 +144,21 @@ bool MayInsert(const QKeyEvent& event) {
   return !event.text().isEmpty() && event.text()[0].category() != QChar::Other_Control;
 }
 
-// Marks that shape text without being seen: zero-width spaces and joiners,
-// direction marks and isolates, the byte-order mark. Text copied from
-// documents and web pages often carries them around a number.
-bool IsInvisibleMark(char16_t c) {
-  return (c >= 0x200B && c <= 0x200F) || c == 0x061C || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// C0, DEL and C1 controls, and the two Unicode line breaks.
-bool IsControlOrLineBreak(char16_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
-
-// What a paste or drop of `text` puts into a box: the text without its
-// invisible marks and without white space at its ends (a copied cell or line
-// ends in a line break), or nothing at all when a control character or a
-// line break is left inside it, since no amount holds one.
-std::optional<QString> CleanedPaste(QString text) {
-  text.removeIf([](QChar c) { return IsInvisibleMark(c.unicode()); });
-  text = std::move(text).trimmed();
-  if (std::any_of(text.cbegin(), text.cend(),
-                  [](QChar c) { return IsControlOrLineBreak(c.unicode()); })) {
-    return std::nullopt;
-  }
-  return text;
-}
-
 }  // namespace
 
-AmountBox::AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent)
+AmountBox::AmountBox(int typingLimit, BoxCurrency currency, NumberConventions conventions,
+                     QWidget* parent)
     : QLineEdit(parent),
       limit_(new TypingLimit(typingLimit, this)),
-      decimalSeparator_(std::move(decimalSeparator)),
+      currency_(currency),
+      conventions_(std::move(conventions)),
+      decimalSeparator_(QString::fromStdString(conventions_.decimal)),
       designedFont_(font()) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(limit_);
   connect(this, &QLineEdit::textChanged, this, &AmountBox::TextChanged);
+  connect(this, &QLineEdit::textEdited, this, &AmountBox::TextEdited);
+  connect(this, &AmountBox::pasteRefused, this, [] { QApplication::beep(); });
 }
 
 int AmountBox::typingLimit() const { return limit_->limit(); }
@@ -270,13 +250,22 @@ void AmountBox::changeEvent(QEvent* event) {
   }
 }
 
+// What a paste of `text` puts into the box when `kept` characters of its own
+// text stay beside it.
+Paste AmountBox::Cleaned(const QString& text, int kept) const {
+  const int room = std::max(0, typingLimit() - kept);
+  return CleanPaste(text.toStdString(), currency_, conventions_, std::size_t(room));
+}
+
 void AmountBox::PasteFrom(QClipboard::Mode mode) {
-  const std::optional<QString> text = CleanedPaste(QGuiApplication::clipboard()->text(mode));
-  if (!text || text->isEmpty()) return;  // refused, or nothing left to paste
+  const Paste paste =
+      Cleaned(QGuiApplication::clipboard()->text(mode), int(text().size() - selectedText().size()));
+  if (paste.outcome == Paste::Outcome::kRefused) emit pasteRefused();
+  if (paste.outcome != Paste::Outcome::kInsert) return;
   SeparateUndoStep();
   {
     const Insertion insertion(*limit_);
-    insert(*text);
+    insert(QString::fromStdString(paste.text));
   }
   SeparateUndoStep();
 }
@@ -290,7 +279,30 @@ void AmountBox::SeparateUndoStep() {
   setCursorPosition(cursor);
 }
 
+// The user's changes that no key release will report: those made outside a
+// key press of this box. A text set by the program is no edit at all.
+void AmountBox::TextEdited() {
+  if (!pressing_) unreported_ = true;
+}
+
+// An event that reaches the box while its signals are blocked (as when it
+// sets its own text again to forget its undo history) keeps the report for
+// later, since the signal would go nowhere.
+void AmountBox::ReportEdit() {
+  if (signalsBlocked() || !std::exchange(unreported_, false)) return;
+  emit editedWithoutKey();
+}
+
+// Whatever event changed the text (a click of the middle button, a drop, an
+// input method's text), the change is reported once the event is handled.
+bool AmountBox::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  ReportEdit();
+  return handled;
+}
+
 void AmountBox::keyPressEvent(QKeyEvent* event) {
+  const QScopedValueRollback pressing(pressing_, true);
   pressedHere_.insert(KeyIdentity(*event));
   if (event->matches(QKeySequence::Paste)) {
     // Ctrl+Shift+Insert pastes the selection where the system has one, as in QLineEdit.
@@ -343,29 +355,36 @@ void AmountBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// QLineEdit's own menu, whose "Pegar" pastes cleaned.
+// QLineEdit's own menu, whose "Pegar" pastes cleaned. Its commands run in
+// the menu's events, not the box's: each reports its change itself.
 void AmountBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   // The paste command, found by its text before its shortcut.
   const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
   for (QAction* action : menu->actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText) continue;
-    disconnect(action, nullptr, this, nullptr);
-    connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+      disconnect(action, nullptr, this, nullptr);
+      connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    // After the command's own slot, connected before.
+    connect(action, &QAction::triggered, this, &AmountBox::ReportEdit);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
 
 void AmountBox::dropEvent(QDropEvent* event) {
-  const std::optional<QString> text =
-      event->mimeData()->hasText() ? CleanedPaste(event->mimeData()->text()) : std::nullopt;
-  if (!text || text->isEmpty()) {
+  // A drop goes in at the pointer, beside the whole text.
+  const Paste paste = event->mimeData()->hasText()
+                          ? Cleaned(event->mimeData()->text(), int(text().size()))
+                          : Paste{};
+  if (paste.outcome != Paste::Outcome::kInsert) {
+    if (paste.outcome == Paste::Outcome::kRefused) emit pasteRefused();
     event->ignore();
     return;
   }
   QMimeData cleaned;
-  cleaned.setText(*text);
+  cleaned.setText(QString::fromStdString(paste.text));
   QDropEvent drop(event->position(), event->possibleActions(), &cleaned, event->buttons(),
                   event->modifiers(), event->type());
   drop.setDropAction(event->dropAction());

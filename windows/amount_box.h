@@ -10,6 +10,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "conversion/amounts.h"
+#include "conversion/pastes.h"
+
 namespace moxula {
 
 class TypingLimit;
@@ -22,20 +25,29 @@ class TypingLimit;
 //    fits, down to 7 points, and past that with its start in view, so that
 //    a long result is never read without its sign; its own font returns
 //    once the text fits again;
-//  - cleans what is pasted or dropped into it: white space and line breaks
-//    at the ends and invisible format marks anywhere go, and a text that
-//    still holds a control character or a line break is refused whole;
+//  - cleans what is pasted or dropped into it as CleanPaste() says (line
+//    breaks, invisible marks, a mark of its own currency, accounting
+//    parentheses, and group separators where only they make it too long),
+//    and rings the desktop's bell when it refuses one;
 //  - types the locale's decimal separator for the numeric keypad's decimal
 //    key, whatever character the keyboard layout gives that key;
 //  - reports the release of every key pressed while it had the focus, after
 //    the release has been handled; a release whose press went elsewhere (the
 //    Tab that moved the focus in, the Escape that closed a dialog) is not an
-//    edit of this box and is not reported.
+//    edit of this box and is not reported;
+//  - reports, right after it, every change of its text by the user that no
+//    key release in it will report: a paste with the middle button, a drop,
+//    a command of its context menu, a text committed by an input method.
+//    What a key press changes is reported by that key's release alone, and
+//    showText() reports nothing.
 class AmountBox final : public QLineEdit {
   Q_OBJECT
 
  public:
-  AmountBox(int typingLimit, QString decimalSeparator, QWidget* parent = nullptr);
+  // Pastes are cleaned for `currency` and read in `conventions`, whose
+  // decimal separator the keypad's decimal key types.
+  AmountBox(int typingLimit, BoxCurrency currency, NumberConventions conventions,
+            QWidget* parent = nullptr);
 
   int typingLimit() const;
 
@@ -53,8 +65,13 @@ class AmountBox final : public QLineEdit {
   // `keyCode` is the low 16 bits of Qt's key code; `shift` the modifier
   // mask, 1 for Shift, 2 for Ctrl and 4 for Alt.
   void keyReleased(std::uint16_t keyCode, std::uint16_t shift);
+  // The user changed the text, and no key release will tell.
+  void editedWithoutKey();
+  // A paste or a drop was refused whole; the box rings the bell.
+  void pasteRefused();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -66,12 +83,21 @@ class AmountBox final : public QLineEdit {
 
  private:
   void PasteFrom(QClipboard::Mode mode);
+  Paste Cleaned(const QString& text, int kept) const;
+  void TextEdited();
+  void ReportEdit();
   void SeparateUndoStep();
   void TextChanged(const QString& text);
   void FitText();
   bool Fits(const QFont& font, const QString& text) const;
 
+  // First, since the box handles events (a child added) while the members
+  // below are made.
+  bool pressing_ = false;    // a key press is being handled
+  bool unreported_ = false;  // the user changed the text, and no key release will tell
   TypingLimit* limit_;
+  BoxCurrency currency_;
+  NumberConventions conventions_;
   QString decimalSeparator_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
   QFont designedFont_;

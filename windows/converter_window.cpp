@@ -25,12 +25,15 @@ constexpr QSize kClientSize{Pixels(3090), Pixels(1455)};
 constexpr int kEurosTypingLimit = 14;
 constexpr int kPesetasTypingLimit = 13;
 
+// The key code of a change made without a key; the rules convert alike for every key.
+constexpr std::uint16_t kNoKey = 0;
+
 constexpr qreal kBoxPoints = 13.5;
 constexpr qreal kLabelPoints = 15.75;
 
-AmountBox* MakeBox(const QString& name, int typingLimit, const QRect& geometry,
-                   const QString& decimalSeparator, QWidget* parent) {
-  auto* box = new AmountBox(typingLimit, decimalSeparator, parent);
+AmountBox* MakeBox(const QString& name, int typingLimit, BoxCurrency currency,
+                   const QRect& geometry, const NumberConventions& conventions, QWidget* parent) {
+  auto* box = new AmountBox(typingLimit, currency, conventions, parent);
   box->setObjectName(name);
   box->setAccessibleName(name);
   box->setGeometry(geometry);
@@ -66,11 +69,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 
   // Controls sit at fixed places, as designed; enlarging the window moves none.
   auto* client = new QWidget(this);
-  const QString decimal = QString::fromStdString(conventions_.decimal);
-  Euros = MakeBox(QStringLiteral("Euros"), kEurosTypingLimit, TwipsRect(120, 120, 2055, 495),
-                  decimal, client);
-  Pesetas = MakeBox(QStringLiteral("Pesetas"), kPesetasTypingLimit, TwipsRect(120, 720, 2055, 495),
-                    decimal, client);
+  Euros = MakeBox(QStringLiteral("Euros"), kEurosTypingLimit, BoxCurrency::kEuros,
+                  TwipsRect(120, 120, 2055, 495), conventions_, client);
+  Pesetas = MakeBox(QStringLiteral("Pesetas"), kPesetasTypingLimit, BoxCurrency::kPesetas,
+                    TwipsRect(120, 720, 2055, 495), conventions_, client);
   E = MakeLabel(QStringLiteral("E"), QStringLiteral("Euros"), TwipsRect(2280, 240, 855, 375), Euros,
                 client);
   P = MakeLabel(QStringLiteral("P"), QStringLiteral("Pts."), TwipsRect(2280, 840, 615, 375),
@@ -81,6 +83,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 
   connect(Euros, &AmountBox::keyReleased, this, &Form1::Euros_KeyUp);
   connect(Pesetas, &AmountBox::keyReleased, this, &Form1::Pesetas_KeyUp);
+  // A change that no key release will follow (the mouse's, a drop's, the
+  // context menu's) runs the same rule at once, as the release of no key.
+  connect(Euros, &AmountBox::editedWithoutKey, this, [this] { Euros_KeyUp(kNoKey, 0); });
+  connect(Pesetas, &AmountBox::editedWithoutKey, this, [this] { Pesetas_KeyUp(kNoKey, 0); });
 
   // Two commands that act when chosen.
   auto* bar = new MenuBar(this);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The converter window.
 //
-// Form1 holds the two amount boxes; every key release in one hands that box's
-// text to the conversion rules and shows what they answer in the other box.
+// Form1 holds the two amount boxes; every key release in one, and every change
+// of its text by the user that no key release follows, hands that box's text
+// to the conversion rules and shows what they answer in the other box.
 // The window holds no arithmetic of its own.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -28,7 +29,6 @@ using testing::Drop;
 using testing::FirstInstalledFamily;
 using testing::kSpain;
 using testing::OpenAbout;
-using testing::PasteFromTheMenu;
 using testing::RunEventLoop;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
@@ -493,12 +493,13 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->text(), QStringLiteral("12,5"));
   }
 
-  // Each text goes into Euros holding "7": by Ctrl+V and by the context
-  // menu over the whole text selected, by a drop after it. Only Ctrl+V
-  // converts, on its release.
+  // Each text goes into Euros every way but the middle click (which the
+  // offscreen platform lacks, and the clipboard test tries on X11): over
+  // "7" selected whole, or dropped into the box emptied. Either converts the
+  // result at once, a key combination on its release.
   void pastesAndDropsAreCleaned_data() {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("euros");  // empty: refused, Euros keeps "7"
+    QTest::addColumn<QString>("euros");  // empty: nothing goes in
     QTest::addColumn<QString>("pesetas");
 
     QTest::newRow("line break after") << "12,5\n"
@@ -577,25 +578,33 @@ class ConverterWindowTest : public QObject {
     QFETCH(QString, euros);
     QFETCH(QString, pesetas);
     const bool refused = euros.isEmpty();
-    for (const char* way : {"Ctrl+V", "menu", "drop"}) {
+    // Nothing left once cleaned is no refusal: the box takes no text, as
+    // from an empty clipboard, and the bell stays silent.
+    const bool rings = refused && qstrcmp(QTest::currentDataTag(), "nothing left") != 0;
+    for (const QString& way : testing::kPasteWays) {
+      if (way == "middle click") continue;
       Form1 window(kSpain);
       window.show();
       AmountBox* box = Child<AmountBox>(window, "Euros");
       QTest::keyClick(box, '7');
+      const bool drop = way == "drop";
+      if (drop) QTest::keyClick(box, Qt::Key_Backspace);
       box->selectAll();
-      QApplication::clipboard()->setText(pasted);
-      if (qstrcmp(way, "Ctrl+V") == 0) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-      if (qstrcmp(way, "menu") == 0) QVERIFY(PasteFromTheMenu(box));
-      const bool drop = qstrcmp(way, "drop") == 0;
-      if (drop) Drop(box, pasted, QPoint(box->width() - 4, box->height() / 2));
+      const QString before = box->text();
+      const QString shownBefore = Child<AmountBox>(window, "Pesetas")->text();
+      QSignalSpy bell(box, &AmountBox::pasteRefused);
+      QVERIFY(testing::PasteBy(way, box, pasted));
       const QString context = QStringLiteral("by ") + way;
-      const QString expected = refused ? QStringLiteral("7") : drop ? "7" + euros : euros;
-      QVERIFY2(box->text() == expected, qPrintable(context + QStringLiteral(": ") + box->text()));
+      QVERIFY2(box->text() == (refused ? before : euros),
+               qPrintable(context + QStringLiteral(": ") + box->text()));
       // A refused paste leaves the box as it was, its selection too.
-      if (refused && qstrcmp(way, "drop") != 0)
-        QVERIFY2(box->hasSelectedText(), qPrintable(context));
-      const QString converted = qstrcmp(way, "Ctrl+V") == 0 ? pesetas : QStringLiteral("1165");
-      QVERIFY2(Child<AmountBox>(window, "Pesetas")->text() == converted, qPrintable(context));
+      if (refused && !drop) QVERIFY2(box->hasSelectedText(), qPrintable(context));
+      // The key combination's release converts the unchanged text again.
+      const QString converted = !refused ? pesetas : shownBefore;
+      QVERIFY2(
+          Child<AmountBox>(window, "Pesetas")->text() == converted,
+          qPrintable(context + QStringLiteral(": ") + Child<AmountBox>(window, "Pesetas")->text()));
+      QVERIFY2(bell.count() == (rings ? 1 : 0), qPrintable(context));
     }
   }
 
@@ -614,16 +623,83 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(euros->text(), QStringLiteral("12"));
   }
 
-  void pastingWithTheMouseWaitsForAKeyRelease() {
+  // Each of the context menu's commands that change the text, chosen with
+  // the mouse or from the keyboard, converts at once and once: the Return
+  // that chose it, released in the box, is not the box's key. The box holds
+  // "12", then ",5" pasted with Ctrl+V, and "2" on the clipboard.
+  void menuCommandsConvertAtOnce_data() {
+    QTest::addColumn<QStringList>("commands");  // untranslated, as QLineEdit names them
+    QTest::addColumn<int>("selectFrom");        // -1: no selection
+    QTest::addColumn<QStringList>("euros");     // after each command
+    QTest::addColumn<QStringList>("pesetas");
+    QTest::newRow("Deshacer, Rehacer") << QStringList{"&Undo", "&Redo"} << -1
+                                       << QStringList{"12", "12,5"} << QStringList{"1997", "2080"};
+    QTest::newRow("Cortar") << QStringList{"Cu&t"} << 0 << QStringList{""} << QStringList{"0"};
+    QTest::newRow("Borrar") << QStringList{"Delete"} << 3 << QStringList{"12,"}
+                            << QStringList{"1997"};
+    QTest::newRow("Pegar") << QStringList{"&Paste"} << 0 << QStringList{"2"} << QStringList{"333"};
+    QTest::newRow("Pegar, Deshacer") << QStringList{"&Paste", "&Undo"} << 2
+                                     << QStringList{"122", "12,5"} << QStringList{"20299", "2080"};
+  }
+
+  void menuCommandsConvertAtOnce() {
+    QFETCH(QStringList, commands);
+    QFETCH(int, selectFrom);
+    QFETCH(QStringList, euros);
+    QFETCH(QStringList, pesetas);
+    for (const bool byKeyboard : {false, true}) {
+      Form1 window(kSpain);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      AmountBox* box = Child<AmountBox>(window, "Euros");
+      AmountBox* other = Child<AmountBox>(window, "Pesetas");
+      QTest::keyClicks(box, QStringLiteral("12"));
+      QApplication::clipboard()->setText(QStringLiteral(",5"));
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      QApplication::clipboard()->setText(QStringLiteral("2"));
+      if (selectFrom >= 0) box->setSelection(selectFrom, int(box->text().size()) - selectFrom);
+      QSignalSpy edits(box, &AmountBox::editedWithoutKey);
+      QSignalSpy releases(box, &AmountBox::keyReleased);
+      for (qsizetype i = 0; i < commands.size(); ++i) {
+        const QString context = commands[i] + (byKeyboard ? QStringLiteral(" by keyboard")
+                                                          : QStringLiteral(" by mouse"));
+        QVERIFY2(testing::ChooseFromTheMenu(box, qPrintable(commands[i]), byKeyboard),
+                 qPrintable(context));
+        QVERIFY2(box->text() == euros[i], qPrintable(context + QStringLiteral(": ") + box->text()));
+        QVERIFY2(other->text() == pesetas[i],
+                 qPrintable(context + QStringLiteral(": ") + other->text()));
+        QVERIFY2(edits.count() == i + 1, qPrintable(context));
+      }
+      QCOMPARE(releases.count(), 0);
+      // The next key converts on its release, as ever, and only there.
+      QTest::keyClick(box, Qt::Key_Shift);
+      QCOMPARE(edits.count(), commands.size());
+      QCOMPARE(releases.count(), 1);
+    }
+  }
+
+  // A key combination's change converts on the release alone; a drop
+  // converts at once. Neither runs the rule twice, and the text a rule
+  // writes into the other box runs none.
+  void eachChangeConvertsOnce() {
     Form1 window(kSpain);
     window.show();
     AmountBox* euros = Child<AmountBox>(window, "Euros");
-    QApplication::clipboard()->setText(QStringLiteral("2"));
-    QVERIFY(PasteFromTheMenu(euros));
+    AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
+    QSignalSpy edits(euros, &AmountBox::editedWithoutKey);
+    QSignalSpy otherEdits(pesetas, &AmountBox::editedWithoutKey);
+    QSignalSpy otherReleases(pesetas, &AmountBox::keyReleased);
+    QApplication::clipboard()->setText(QStringLiteral("12,5"));
+    QTest::keyClick(euros, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pesetas->text(), QStringLiteral("2080"));
+    QCOMPARE(edits.count(), 0);
+    euros->clear();
+    testing::Drop(euros, QStringLiteral("2"), euros->rect().center());
     QCOMPARE(euros->text(), QStringLiteral("2"));
-    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QString());
-    QTest::keyClick(euros, Qt::Key_Shift);
-    QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), QStringLiteral("333"));
+    QCOMPARE(pesetas->text(), QStringLiteral("333"));
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(otherEdits.count(), 0);
+    QCOMPARE(otherReleases.count(), 0);
   }
 
   void keypadDecimalTypesTheLocalesSeparator_data() {

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// Ten thousand random key events, pastes and drops into both boxes of the
-// converter window. After every event neither box holds more than the user
+// Ten thousand random key events, pastes, drops and context-menu commands
+// into both boxes of the converter window. After every event neither box holds more than the user
 // may type into it, as the test itself tracks it: past the limit only a text
 // the program wrote there, and what deleting, undoing and redoing make of it,
 // until the user adds something or the text is within the limit. Neither box
 // ever holds a control character or a line break, and the other box shows
-// what the conversion rules make of the current text (or what it showed,
-// where no key was released).
+// what the conversion rules make of the current text: after the key's
+// release, or at once for a change no key made (or what it showed, where
+// nothing changed without a key).
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -56,6 +58,19 @@ const std::array<KeyEdit, 6> kEditingKeys = {{
     {Qt::Key_End, Qt::NoModifier, Edit::kNone},
 }};
 
+// The context menu's commands that change the text, as QLineEdit names them.
+struct MenuEdit {
+  const char* command;
+  Edit edit;
+};
+
+const std::array<MenuEdit, 4> kMenuCommands = {{
+    {"&Undo", Edit::kUndoOrRedo},
+    {"&Redo", Edit::kUndoOrRedo},
+    {"Cu&t", Edit::kDeletion},
+    {"Delete", Edit::kDeletion},
+}};
+
 const std::array<KeyEdit, 7> kControlKeys = {{
     {Qt::Key_A, Qt::ControlModifier, Edit::kNone},
     {Qt::Key_C, Qt::ControlModifier, Edit::kNone},
@@ -70,7 +85,7 @@ const std::array<KeyEdit, 7> kControlKeys = {{
 // the box it goes to: copying a result and pasting it back is what a user
 // does, and it may be longer than the box takes.
 QString OddText(QRandomGenerator& random, const QString& shown) {
-  switch (random.bounded(11)) {
+  switch (random.bounded(16)) {
     case 0:
       return QString(int(random.bounded(1, 5000)), QLatin1Char('9'));  // very long
     case 1:
@@ -91,6 +106,16 @@ QString OddText(QRandomGenerator& random, const QString& shown) {
       return shown;
     case 9:
       return shown.mid(1);
+    case 10:
+      return QStringLiteral("1.234,56 \u20AC");  // a spreadsheet's currency cell
+    case 11:
+      return QStringLiteral("(1.234,56)");  // and its negative
+    case 12:
+      return QStringLiteral("123.456.789,50");  // too long only with its groups
+    case 13:
+      return QStringLiteral("1.000 ptas");
+    case 14:
+      return QStringLiteral("1234,56\n100\n7\n");  // a copied column
     default:
       return QString::number(random.bounded(100000)) + QStringLiteral(",5");
   }
@@ -148,7 +173,7 @@ class MonkeyTest : public QObject {
       const QString before = box->text();
       const QString otherBefore = other->text();
       const Currency resultadoBefore = window.resultado();
-      bool released = true;
+      QSignalSpy withoutKey(box, &AmountBox::editedWithoutKey);
       Edit edit = Edit::kInsertion;
 
       const int rest = 100 - pastes;
@@ -167,6 +192,15 @@ class MonkeyTest : public QObject {
         what = QKeySequence(key.key | key.modifiers).toString();
         edit = key.edit;
         QTest::keyClick(box, key.key, key.modifiers);
+      } else if (kind < rest + pastes / 4) {
+        const MenuEdit command = kMenuCommands[random.bounded(quint32(kMenuCommands.size()))];
+        if (random.bounded(2u) == 0) {
+          box->setSelection(int(random.bounded(box->text().size() + 1)),
+                            int(random.bounded(box->text().size() + 1)));
+        }
+        what = QStringLiteral("menu %1").arg(QString::fromLatin1(command.command));
+        edit = command.edit;
+        testing::ChooseFromTheMenu(box, command.command, random.bounded(2u) == 0);
       } else {
         // A paste replaces the whole amount as often as not.
         if (random.bounded(2u) == 0) box->selectAll();
@@ -176,13 +210,11 @@ class MonkeyTest : public QObject {
           case 0:
             Drop(box, text, QPoint(int(random.bounded(box->width())), box->height() / 2));
             what = what.arg(QStringLiteral("drop"), text.left(40));
-            released = false;
             break;
           case 1:
             QApplication::clipboard()->setText(text);
             PasteFromTheMenu(box);
             what = what.arg(QStringLiteral("menu paste"), text.left(40));
-            released = false;
             break;
           default:
             QApplication::clipboard()->setText(text);
@@ -197,6 +229,12 @@ class MonkeyTest : public QObject {
                                   .arg(seed)
                                   .arg(before);
       const QString after = box->text();
+      // Keys report on their release; anything else at once, once, and only a change.
+      const bool byKey =
+          !what.startsWith(QStringLiteral("menu")) && !what.startsWith(QStringLiteral("drop"));
+      QVERIFY2(withoutKey.count() <= (byKey ? 0 : 1), qPrintable(context));
+      const bool converted = byKey || withoutKey.count() == 1;
+      if (!byKey && after != before) QVERIFY2(converted, qPrintable(context));
       const int limit = box->typingLimit();
       QSet<QString>& held = allowance[box].held;
       bool withinLimit = after.size() <= limit;
@@ -222,7 +260,7 @@ class MonkeyTest : public QObject {
         held.insert(after);
       }
 
-      if (!released) {
+      if (!converted) {
         QVERIFY2(other->text() == otherBefore, qPrintable(context));
         continue;
       }

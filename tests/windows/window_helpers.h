@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 // What the window tests share: a Spanish locale written out, finding a
 // window's controls by their object names, running the event loop and the
-// About dialog with a time limit, the face a font should be drawn in, and the
-// ways a user pastes without a key.
+// About dialog with a time limit, the face a font should be drawn in, the
+// context menu's commands, and every way a user pastes.
 #pragma once
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFont>
@@ -95,22 +96,72 @@ inline void Drop(QLineEdit* box, const QString& text, QPoint at) {
   QApplication::sendEvent(box, &drop);
 }
 
-// Chooses "Pegar" in the box's context menu, opened from the keyboard.
-// Gives false if the menu or its command was missing.
-inline bool PasteFromTheMenu(QLineEdit* box) {
+// Opens the box's context menu from the keyboard and chooses `command`, the
+// untranslated text of one of QLineEdit's commands ("&Paste", "&Undo", ...):
+// with the mouse, or with Return, pressed in the menu and released, as the
+// window system delivers it, in the box. Gives false if the menu or the
+// command was missing, or the command was disabled.
+inline bool ChooseFromTheMenu(QLineEdit* box, const char* command, bool byKeyboard = false) {
   QContextMenuEvent open(QContextMenuEvent::Keyboard, box->rect().center(),
                          box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &open);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return false;
-  const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-  QAction* paste = nullptr;
+  const QString wanted = QCoreApplication::translate("QLineEdit", command);
+  QAction* chosen = nullptr;
   for (QAction* action : menu->actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) paste = action;
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == wanted) chosen = action;
   }
-  if (paste) paste->trigger();
-  menu->close();
-  return paste != nullptr;
+  if (!chosen || !chosen->isEnabled()) {
+    menu->close();
+    return false;
+  }
+  if (byKeyboard) {
+    menu->setActiveAction(chosen);
+    qt_handleKeyEvent(menu->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                      QStringLiteral("\r"));
+    qt_handleKeyEvent(box->window()->windowHandle(), QEvent::KeyRelease, Qt::Key_Return,
+                      Qt::NoModifier, QStringLiteral("\r"));
+  } else {
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+  }
+  if (menu->isVisible()) menu->close();
+  return true;
+}
+
+// Chooses "Pegar" in the box's context menu, opened from the keyboard.
+// Gives false if the menu or its command was missing.
+inline bool PasteFromTheMenu(QLineEdit* box) { return ChooseFromTheMenu(box, "&Paste"); }
+
+// The ways a user pastes into a box: the two key combinations, the middle
+// button (from the selection, where the platform has one), the context
+// menu's "Pegar", and a drop from another program after the box's text.
+inline const QStringList kPasteWays = {"Ctrl+V", "Shift+Insert", "middle click", "Pegar", "drop"};
+
+// Pastes `text` into `box` the way named, after putting it where that way
+// takes it from. Gives false for an unknown way or a missing menu command.
+inline bool PasteBy(const QString& way, QLineEdit* box, const QString& text) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (way == "middle click") {
+    clipboard->setText(text, QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+    return true;
+  }
+  if (way == "drop") {
+    Drop(box, text, QPoint(box->width() - 4, box->height() / 2));
+    return true;
+  }
+  clipboard->setText(text);
+  if (way == "Ctrl+V") {
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  } else if (way == "Shift+Insert") {
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+  } else if (way == "Pegar") {
+    return PasteFromTheMenu(box);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace moxula::testing
