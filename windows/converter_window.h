@@ -22,6 +22,7 @@ class QString;
 namespace moxula {
 
 class AmountBox;
+class Announcer;
 
 inline constexpr char kApplicationTitle[] = "Moxula";
 
@@ -46,8 +47,8 @@ class Form1 final : public QMainWindow {
   void Autor_Click();
 
   void ApplyFonts();
-  static void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
-                         const QString& unit, const QString& unitOfOne);
+  void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
+                  const QString& unit, const QString& unitOfOne);
   int DrawnMenuBarHeight(int width) const;
   void KeepClientHeight();
 
@@ -63,6 +64,7 @@ class Form1 final : public QMainWindow {
   QLabel* P;
   QAction* parasalir;
   QAction* Autor;
+  Announcer* announcer_;  // speaks each new result
 };
 
 }  // namespace moxula
