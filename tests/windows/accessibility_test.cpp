@@ -150,7 +150,10 @@ class AccessibilityTest : public QObject {
         << "Euros"
         << "0,006" << QStringList{"0 pesetas", "1 peseta"};
     QTest::newRow("pesetas") << "Pesetas"
-                             << "1e" << QStringList{"0,01 euros", "0 euros"};
+                             << "1234"
+                             << QStringList{"0,01 euros", "0,07 euros", "0,74 euros", "7,42 euros"};
+    QTest::newRow("pesetas not a number") << "Pesetas"
+                                          << "1e" << QStringList{"0,01 euros", "0 euros"};
     QTest::newRow("not a number, twice") << "Euros"
                                          << "xy" << QStringList{"0 pesetas"};
     QTest::newRow("a result that comes back")
