@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "application.h"
 #include "fonts.h"
@@ -135,6 +136,21 @@ void MakeBanner(QLabel* label) {
   label->setAutoFillBackground(true);
 }
 
+// The dialog as a screen reader speaks it on opening: its caption, then its
+// description, which says the picture and `texts` in reading order, each by
+// its accessible name or else by its text. A screen reader that finds labels
+// in a dialog that label nothing reads those of them long enough to look like
+// a sentence instead, out of order; so each text names the dialog as the one
+// it labels.
+void Describe(QWidget* dialog, const QLabel* picture, std::initializer_list<QLabel*> texts) {
+  QStringList said{picture->accessibleName()};
+  for (QLabel* text : texts) {
+    said.append(text->accessibleName().isEmpty() ? text->text() : text->accessibleName());
+    text->setBuddy(dialog);
+  }
+  dialog->setAccessibleDescription(said.join(QStringLiteral(". ")));
+}
+
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -181,6 +197,7 @@ frmAbout::frmAbout(QWidget* parent)
                              TwipsRect(360, 1200, 1485, 285), italic);
   MakeWord(Label2[0], L12, QStringLiteral("Pesetas"));
   MakeWord(Label2[1], L14, QStringLiteral("Euros"));
+  Describe(this, picIcon, {Label2[0], Label2[1], lblTitle, Label2[2], lblDescription});
   ApplyInk();
 
   cmdOK->setFocus();

@@ -10,6 +10,7 @@
 
 #include "about_dialog.h"
 #include "amount_box.h"
+#include "announcer.h"
 #include "application.h"
 #include "fonts.h"
 #include "locale_conventions.h"
@@ -77,6 +78,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                 client);
   P = MakeLabel(QStringLiteral("P"), QStringLiteral("Pts."), TwipsRect(2280, 840, 615, 375),
                 Pesetas, client);
+  announcer_ = new Announcer(client);
   setCentralWidget(client);
   setTabOrder(Euros, Pesetas);
   Euros->setFocus();
@@ -133,12 +135,12 @@ ConverterState& Form1::StateWithBoxTexts() {
   return state_;
 }
 
-// Shows what a rule wrote into `rewritten`. A screen reader reads the box
-// with the focus, not the one a rule rewrote: the typed box's description
-// carries the result, and Qt announces each change of a description to
-// assistive technology. The rewritten box's own description, about an amount
-// now gone, is cleared. Only what changes is set, so that a release that
-// changes nothing announces nothing.
+// Shows what a rule wrote into `rewritten`, and has a screen reader speak it
+// once: the announcer says each new result by itself, and the typed box's
+// description keeps it for when the user asks where the focus is. The
+// rewritten box's own description, about an amount now gone, is cleared.
+// Only what changes is set, so that a release that changes nothing speaks
+// nothing.
 void Form1::ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
                        const QString& unit, const QString& unitOfOne) {
   const QString shown = QString::fromStdString(text);
@@ -146,6 +148,7 @@ void Form1::ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string
   const QString spoken = Spoken(shown, unit, unitOfOne);
   if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
   if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
+  announcer_->announce(spoken);
 }
 
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {

@@ -22,6 +22,7 @@ class QString;
 namespace moxula {
 
 class AmountBox;
+class Announcer;
 
 class Form1 final : public QMainWindow {
   Q_OBJECT
@@ -39,8 +40,8 @@ class Form1 final : public QMainWindow {
   void Autor_Click();
 
   void ApplyFonts();
-  static void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
-                         const QString& unit, const QString& unitOfOne);
+  void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
+                  const QString& unit, const QString& unitOfOne);
   int DrawnMenuBarHeight(int width) const;
   void KeepClientHeight();
 
@@ -56,6 +57,7 @@ class Form1 final : public QMainWindow {
   QLabel* P;
   QAction* parasalir;
   QAction* Autor;
+  Announcer* announcer_;  // speaks each new result
 };
 
 }  // namespace moxula

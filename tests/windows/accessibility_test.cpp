@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // What assistive technology is told: the result of every conversion in the
-// description of the box being typed in, announced as it changes, and the
-// About dialog's picture and word mark by name.
+// description of the box being typed in, and shown as a notification that a
+// screen reader speaks by itself, once for each new result; the About
+// dialog's picture and word mark by name, and its texts in its description.
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -13,6 +14,7 @@
 
 #include "about_dialog.h"
 #include "amount_box.h"
+#include "announcer.h"
 #include "application.h"
 #include "converter_window.h"
 #include "window_helpers.h"
@@ -26,10 +28,17 @@ using testing::kSpain;
 // The description changes Qt announced, in order, for any object.
 QList<QPair<QObject*, QString>> announced;
 
-void NoteDescriptionChange(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::DescriptionChanged) return;
+// The texts of the notifications Qt showed, in order, for any object.
+QStringList notified;
+
+void NoteEvent(QAccessibleEvent* event) {
   const QAccessibleInterface* target = event->accessibleInterface();
-  announced.append({event->object(), target ? target->text(QAccessible::Description) : QString()});
+  if (event->type() == QAccessible::DescriptionChanged)
+    announced.append(
+        {event->object(), target ? target->text(QAccessible::Description) : QString()});
+  if (event->type() == QAccessible::ObjectShow && target &&
+      target->role() == QAccessible::Notification)
+    notified.append(target->text(QAccessible::Name));
 }
 
 // The names of an interface's children, in order.
@@ -55,7 +64,7 @@ class AccessibilityTest : public QObject {
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
-    QAccessible::installUpdateHandler(&NoteDescriptionChange);
+    QAccessible::installUpdateHandler(&NoteEvent);
   }
 
   void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -117,6 +126,7 @@ class AccessibilityTest : public QObject {
     AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
     typed->setFocus();
     announced.clear();
+    notified.clear();
     QTest::keyClicks(typed, keys);
 
     QCOMPARE(other->text(), shown);
@@ -124,6 +134,84 @@ class AccessibilityTest : public QObject {
     QCOMPARE(QAccessible::queryAccessibleInterface(typed)->text(QAccessible::Description), spoken);
     QVERIFY(!announced.isEmpty());
     QCOMPARE(announced.last(), qMakePair(static_cast<QObject*>(typed), spoken));
+    QVERIFY(!notified.isEmpty());
+    QCOMPARE(notified.last(), spoken);
+  }
+
+  // Each result is shown as a notification once, when it differs from the
+  // last one shown; a release that leaves it as it was shows nothing.
+  void notifiesEachNewResultOnce_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");  // then Left, Shift and End, which change nothing
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("euros") << "Euros"
+                           << "12,5" << QStringList{"166 pesetas", "1997 pesetas", "2080 pesetas"};
+    QTest::newRow("decimals that change nothing")
+        << "Euros"
+        << "0,006" << QStringList{"0 pesetas", "1 peseta"};
+    QTest::newRow("pesetas") << "Pesetas"
+                             << "1234"
+                             << QStringList{"0,01 euros", "0,07 euros", "0,74 euros", "7,42 euros"};
+    QTest::newRow("pesetas not a number") << "Pesetas"
+                                          << "1e" << QStringList{"0,01 euros", "0 euros"};
+    QTest::newRow("not a number, twice") << "Euros"
+                                         << "xy" << QStringList{"0 pesetas"};
+    QTest::newRow("a result that comes back")
+        << "Euros"
+        << "1\b1" << QStringList{"166 pesetas", "0 pesetas", "166 pesetas"};
+    QTest::newRow("over the limit")
+        << "Pesetas"
+        << "99999999999\b"
+        << QStringList{"0,05 euros",        "0,60 euros",      "6,00 euros",
+                       "60,10 euros",       "601,01 euros",    "6010,12 euros",
+                       "60101,20 euros",    "601012,10 euros", "6010121,04 euros",
+                       "60101210,43 euros", "Sobrepasado",     "60101210,43 euros"};
+  }
+
+  void notifiesEachNewResultOnce() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, expected);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
+    typed->setFocus();
+    notified.clear();
+    QTest::keyClicks(typed, keys);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_End}) QTest::keyClick(typed, key);
+    QCOMPARE(notified, expected);
+  }
+
+  // The notification speaks and does nothing else: nothing of it is seen,
+  // clicked or reached with Tab, and nothing is said before the first result.
+  void theNotificationIsOnlyHeard() {
+    Form1 window(kSpain);
+    notified.clear();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(notified.isEmpty());
+    auto* announcer = Child<Announcer>(window, "announcer");
+    QVERIFY(announcer->isHidden());
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    const QRect place(announcer->mapTo(&window, QPoint(0, 0)), QSize(1, 1));
+    const QImage before = window.grab(place).toImage();
+    QTest::keyClick(euros, 'x');
+    QCOMPARE(notified, QStringList{"0 pesetas"});
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(window.grab(place).toImage(), before);
+
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("0 pesetas"));
+    QVERIFY(!notification->state().focusable);
+    QCOMPARE(notification->rect().size(), QSize(1, 1));
+    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY(qobject_cast<AmountBox*>(QApplication::focusWidget()));
+    }
   }
 
   void announcesOnlyWhatChanged() {
@@ -177,6 +265,26 @@ class AccessibilityTest : public QObject {
         QAccessible::queryAccessibleInterface(Child<QLabel>(about, "picIcon"));
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Símbolo del euro"));
+  }
+
+  // Opening the dialog, a screen reader speaks its caption and description:
+  // every text of the dialog, in reading order. It would read a text that
+  // labels nothing instead, so each text says it labels the dialog.
+  void describesTheAboutDialogInReadingOrder() {
+    QWidget owner;
+    frmAbout about(&owner);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(dialog->text(QAccessible::Description),
+             QStringLiteral("Símbolo del euro. Pesetas. Euros. Aplicación de conversión. "
+                            "Freeware. Autor:  Quorvel"));
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      QAccessibleInterface* part = dialog->child(i);
+      if (part->role() != QAccessible::StaticText) continue;
+      const auto relations = part->relations(QAccessible::Labelled);
+      QVERIFY2(relations.size() == 1 && relations.first().first->object() == &about,
+               qPrintable(part->text(QAccessible::Name)));
+    }
   }
 };
 
