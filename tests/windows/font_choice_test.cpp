@@ -58,10 +58,7 @@ struct Machine {
 const Machine kMachines[] = {
     // The designed faces missing, their first stand-ins installed.
     {"stand-ins",
-     {{"Liberation Sans", ""},
-      {"Liberation Serif", ""},
-      {"DejaVu Sans", ""},
-      {"DejaVu Serif", ""}},
+     {{"Liberation Sans", ""}, {"Liberation Serif", ""}, {"DejaVu Sans", ""}, {"DejaVu Serif", ""}},
      "Liberation Sans",
      "Liberation Serif",
      "Liberation Serif"},
@@ -86,7 +83,10 @@ const Machine kMachines[] = {
      "Times",
      "Times"},
     // None of the families installed: fontconfig's face for the kind.
-    {"none", {{"DejaVu Sans", ""}, {"DejaVu Serif", ""}}, "DejaVu Sans", "DejaVu Serif",
+    {"none",
+     {{"DejaVu Sans", ""}, {"DejaVu Serif", ""}},
+     "DejaVu Sans",
+     "DejaVu Serif",
      "DejaVu Serif"},
 };
 
