@@ -12,3 +12,9 @@
 extern "C" const char* __asan_default_suppressions() {
   return "interceptor_via_lib:libxkbcommon-x11.so\n";
 }
+
+// With no session bus, as under Xvfb, libdbus tries to start one (dbus-launch)
+// when Qt asks it for the bus, and never frees a buffer of that attempt. The
+// leak is libdbus's own, so it is left out of the report for that library
+// alone.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
