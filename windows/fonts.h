@@ -7,8 +7,17 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace moxula {
+
+// The families of each kind of face, the designed one first and then its
+// metric-compatible stand-ins. Each font below is drawn in the first of its
+// families that is installed, or, where none is, in the face fontconfig
+// chooses for its kind.
+const QStringList& SansSerifFamilies();
+const QStringList& SerifFamilies();
+const QStringList& ExtraBoldSerifFamilies();
 
 // "MS Sans Serif" or a sans-serif face of the same metrics.
 QFont SansSerifFont(qreal points, QFont::Weight weight = QFont::Normal);

@@ -19,6 +19,7 @@
 #include "amount_box.h"
 #include "application.h"
 #include "converter_window.h"
+#include "fonts.h"
 #include "window_helpers.h"
 
 namespace moxula {
@@ -136,23 +137,23 @@ class AboutDialogTest : public QObject {
     const struct {
       const char* name;
       const char* text;
-      const char* designed;  // the face as designed, first of the font's families
+      const QStringList& families;  // the designed face first
     } labels[] = {
-        {"Label2(0)", "P", "Times New Roman MT Extra Bold"},
-        {"L12(1)", "esetas", "Times New Roman"},
-        {"Label2(1)", "E", "Times New Roman MT Extra Bold"},
-        {"L14(0)", "uros", "Times New Roman"},
-        {"lblTitle", "Aplicación de conversión", "MS Sans Serif"},
-        {"Label2(2)", "Freeware", "MS Sans Serif"},
-        {"lblDescription", "Autor:  Quorvel", "Times New Roman"},
+        {"Label2(0)", "P", ExtraBoldSerifFamilies()},
+        {"L12(1)", "esetas", SerifFamilies()},
+        {"Label2(1)", "E", ExtraBoldSerifFamilies()},
+        {"L14(0)", "uros", SerifFamilies()},
+        {"lblTitle", "Aplicación de conversión", SansSerifFamilies()},
+        {"Label2(2)", "Freeware", SansSerifFamilies()},
+        {"lblDescription", "Autor:  Quorvel", SerifFamilies()},
     };
-    for (const auto& [name, text, designed] : labels) {
+    QCOMPARE(ExtraBoldSerifFamilies().value(0), QStringLiteral("Times New Roman MT Extra Bold"));
+    for (const auto& [name, text, families] : labels) {
       const auto* label = Child<QLabel>(about, name);
       QCOMPARE(label->text(), QString::fromUtf8(text));
       // The designed face where installed, else the first installed stand-in.
-      QCOMPARE(label->font().families().value(0), QString::fromLatin1(designed));
-      QVERIFY2(!FirstInstalledFamily(label->font()).isEmpty(), name);
-      QCOMPARE(QFontInfo(label->font()).family(), FirstInstalledFamily(label->font()));
+      QVERIFY2(!FirstInstalledFamily(families).isEmpty(), name);
+      QCOMPARE(label->fontInfo().family(), FirstInstalledFamily(families));
     }
     QVERIFY(QFontInfo(Child<QLabel>(about, "Label2(0)")->font()).bold());
     QVERIFY(QFontInfo(Child<QLabel>(about, "lblDescription")->font()).italic());

@@ -20,6 +20,7 @@
 #include "amount_box.h"
 #include "application.h"
 #include "converter_window.h"
+#include "fonts.h"
 #include "window_helpers.h"
 
 namespace moxula {
@@ -204,8 +205,7 @@ class AppearanceTest : public QObject {
     frmAbout about(&owner);
     auto* aceptar = Child<QPushButton>(about, "cmdOK");
     QCOMPARE(aceptar->size(), QSize(53, 23));
-    QCOMPARE(aceptar->font().families().value(0), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(QFontInfo(aceptar->font()).family(), FirstInstalledFamily(aceptar->font()));
+    QCOMPARE(aceptar->fontInfo().family(), FirstInstalledFamily(SansSerifFamilies()));
     QCOMPARE(aceptar->font().pointSizeF(), 8.25);
     QStyleOptionButton option;
     option.initFrom(aceptar);

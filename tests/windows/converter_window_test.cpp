@@ -18,6 +18,7 @@
 
 #include "amount_box.h"
 #include "application.h"
+#include "fonts.h"
 #include "locale_conventions.h"
 #include "window_helpers.h"
 
@@ -135,15 +136,17 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
     // The designed faces where installed, else the first installed of their
     // metric-compatible stand-ins, never a face of another kind.
-    const QFont box = Child<AmountBox>(window, "Euros")->font();
-    for (const auto& [font, designed] :
-         {std::pair{euros->font(), "Times New Roman"},
-          std::pair{pesetas->font(), "Times New Roman"}, std::pair{box, "MS Sans Serif"}}) {
-      QCOMPARE(font.families().value(0), QString::fromLatin1(designed));
-      QVERIFY2(!FirstInstalledFamily(font).isEmpty(), designed);
-      QCOMPARE(QFontInfo(font).family(), FirstInstalledFamily(font));
+    QCOMPARE(SerifFamilies().value(0), QStringLiteral("Times New Roman"));
+    QCOMPARE(SansSerifFamilies().value(0), QStringLiteral("MS Sans Serif"));
+    const QWidget* box = Child<AmountBox>(window, "Euros");
+    for (const auto& [control, families] :
+         {std::pair{static_cast<const QWidget*>(euros), SerifFamilies()},
+          std::pair{static_cast<const QWidget*>(pesetas), SerifFamilies()},
+          std::pair{box, SansSerifFamilies()}}) {
+      QVERIFY(!FirstInstalledFamily(families).isEmpty());
+      QCOMPARE(control->fontInfo().family(), FirstInstalledFamily(families));
     }
-    QVERIFY(QFontInfo(euros->font()).bold());
+    QVERIFY(euros->fontInfo().bold());
   }
 
   void convertsKeyByKey_data() {

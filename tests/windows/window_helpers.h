@@ -74,11 +74,14 @@ inline bool OpenAbout(const QObject& window, const std::function<void(QDialog&)>
   return !stuck;
 }
 
-// The face `font` should be drawn in: the first of its families that is
-// installed, so the designed face where the machine has it. Empty if none is.
-inline QString FirstInstalledFamily(const QFont& font) {
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : font.families()) {
+// The face a font of `families` should be drawn in on this machine: the
+// first of them that Qt's font database holds, so the designed face where
+// the machine has it. Empty if none is.
+inline QString FirstInstalledFamily(const QStringList& families) {
+  QStringList installed = QFontDatabase::families();
+  // A family of several foundries is listed once for each, as "Name [Foundry]".
+  for (QString& family : installed) family = family.section(QStringLiteral(" ["), 0, 0);
+  for (const QString& family : families) {
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
   }
   return QString();
