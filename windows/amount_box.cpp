@@ -279,11 +279,10 @@ void AmountBox::SeparateUndoStep() {
   setCursorPosition(cursor);
 }
 
-// The user's changes that no key release will report: those made outside a
-// key press of this box. A text set by the program is no edit at all.
-void AmountBox::TextEdited() {
-  if (!pressing_) unreported_ = true;
-}
+// A change made in a key press of this box waits for that key's release (or
+// for the focus to leave); any other is one no key release will report. A
+// text set by the program is no edit at all.
+void AmountBox::TextEdited() { (pressing_ ? pressEdited_ : unreported_) = true; }
 
 // An event that reaches the box while its signals are blocked (as when it
 // sets its own text again to forget its undo history) keeps the report for
@@ -333,14 +332,18 @@ void AmountBox::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) pressedHere_.remove(key);
   QLineEdit::keyReleaseEvent(event);
   if (!pressedHere) return;
+  pressEdited_ = false;
   emit keyReleased(static_cast<std::uint16_t>(event->key() & 0xFFFF),
                    ShiftMask(event->modifiers()));
 }
 
 // A key still held when the focus leaves was pressed for another purpose;
-// its release, wherever it goes, edits nothing here.
+// its release, wherever it goes, edits nothing here. What the keys pressed
+// here changed is then reported at once, since no release here will tell:
+// a digit still held as Tab is pressed, in fast typing.
 void AmountBox::focusOutEvent(QFocusEvent* event) {
   pressedHere_.clear();
+  if (std::exchange(pressEdited_, false)) unreported_ = true;
   QLineEdit::focusOutEvent(event);
 }
 

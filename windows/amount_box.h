@@ -38,8 +38,9 @@ class TypingLimit;
 //  - reports, right after it, every change of its text by the user that no
 //    key release in it will report: a paste with the middle button, a drop,
 //    a command of its context menu, a text committed by an input method.
-//    What a key press changes is reported by that key's release alone, and
-//    showText() reports nothing.
+//    What a key press changes is reported by that key's release alone,
+//    unless the focus leaves before a release of a key pressed here: then
+//    it is reported as the focus leaves. showText() reports nothing.
 class AmountBox final : public QLineEdit {
   Q_OBJECT
 
@@ -93,8 +94,9 @@ class AmountBox final : public QLineEdit {
 
   // First, since the box handles events (a child added) while the members
   // below are made.
-  bool pressing_ = false;    // a key press is being handled
-  bool unreported_ = false;  // the user changed the text, and no key release will tell
+  bool pressing_ = false;     // a key press is being handled
+  bool unreported_ = false;   // the user changed the text, and no key release will tell
+  bool pressEdited_ = false;  // a key press changed the text, and no release has told yet
   TypingLimit* limit_;
   BoxCurrency currency_;
   NumberConventions conventions_;

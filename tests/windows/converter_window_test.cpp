@@ -763,16 +763,26 @@ class ConverterWindowTest : public QObject {
     QTest::newRow("Tab, then typing in Pesetas converts")
         << QStringList{"type 1,234", "press Tab", "release Tab", "type 94"} << "0,57"
         << "94";
+    // What a key still held changed converts as the focus leaves, since its
+    // release there edits nothing.
     QTest::newRow("key pressed in Euros, released in Pesetas")
-        << QStringList{"type 1,234", "press 5", "click Pesetas", "release 5"} << "1,2345"
-        << "205";
+        << QStringList{"type 1,2", "press 5", "click Pesetas", "release 5"} << "1,25"
+        << "208";
+    QTest::newRow("digit still held as Tab is pressed")
+        << QStringList{"type 12,", "press 5", "press Tab", "release 5", "release Tab"} << "12,5"
+        << "2080";
+    QTest::newRow("Shift still held as Tab is pressed, no edit")
+        << QStringList{"click Pesetas", "type 1001",     "click Euros", "press Shift",
+                       "press Tab",     "release Shift", "release Tab"}
+        << "6,02"
+        << "1001";
     QTest::newRow("Shift pressed in Pesetas, released in Euros")
         << QStringList{"click Pesetas", "type 94", "press Shift", "click Euros", "release Shift"}
         << "0,57"
         << "94";
     QTest::newRow("key released after the focus went there and back")
         << QStringList{"type 2", "press 5", "click Pesetas", "click Euros", "release 5"} << "25"
-        << "333";
+        << "4160";
     QTest::newRow("Escape closing the About dialog")
         << QStringList{"type 1,234", "click Pesetas", "about Escape", "release Escape"} << "1,234"
         << "205";
