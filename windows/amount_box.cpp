@@ -154,7 +154,10 @@ AmountBox::AmountBox(int typingLimit, BoxCurrency currency, NumberConventions co
       conventions_(std::move(conventions)),
       decimalSeparator_(QString::fromStdString(conventions_.decimal)),
       designedFont_(font()) {
-  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // At the right whatever the text's direction: QLineEdit would turn a
+  // right alignment to the left for a text that starts right-to-left, as a
+  // negative amount in Arabic digits does with its sign's mark.
+  setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   setValidator(limit_);
   connect(this, &QLineEdit::textChanged, this, &AmountBox::TextChanged);
   connect(this, &QLineEdit::textEdited, this, &AmountBox::TextEdited);

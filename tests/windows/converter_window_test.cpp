@@ -464,6 +464,55 @@ class ConverterWindowTest : public QObject {
     QVERIFY(!seen.last);
   }
 
+  // A result stands at the right of its box as every other text does, also
+  // where the locale's minus sign starts it with a right-to-left mark.
+  void resultsStandAtTheRight_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pesetas");
+    QTest::addColumn<QString>("euros");
+    QTest::newRow("es negative") << kSpain << "-1000"
+                                 << "-6,01";
+    QTest::newRow("ar_EG positive") << QLocale(QStringLiteral("ar_EG")) << "1000"
+                                    << "\u0666\u066B\u0660\u0661";
+    QTest::newRow("ar_EG negative") << QLocale(QStringLiteral("ar_EG")) << "-1000"
+                                    << "\u061C-\u0666\u066B\u0660\u0661";
+    QTest::newRow("fa_IR negative") << QLocale(QStringLiteral("fa_IR")) << "-1000"
+                                    << "\u200E\u2212\u06F6\u066B\u06F0\u06F1";
+  }
+
+  void resultsStandAtTheRight() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pesetas);
+    QFETCH(QString, euros);
+    Form1 window(locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AmountBox* result = Child<AmountBox>(window, "Euros");
+    AmountBox* typed = Child<AmountBox>(window, "Pesetas");
+    typed->setFocus();  // and no cursor drawn in the result
+    QTest::keyClicks(typed, pesetas);
+    QCOMPARE(result->text(), euros);
+    const QImage drawn = result->grab().toImage();
+    // The middle of the text's line, clear of the frame.
+    const QRect text = result->textRect().adjusted(0, 4, 0, -4);
+    const QRgb ground = result->palette().color(QPalette::Base).rgb();
+    int left = text.right();
+    int right = text.left();
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+      for (int x = text.left(); x <= text.right(); ++x) {
+        if (drawn.pixel(x, y) == ground) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    QVERIFY2(left > text.center().x() && right >= text.right() - 8,
+             qPrintable(QStringLiteral("ink from %1 to %2 in %3 to %4")
+                            .arg(left)
+                            .arg(right)
+                            .arg(text.left())
+                            .arg(text.right())));
+  }
+
   void textTheUserTypesKeepsTheDesignedSize() {
     Form1 window(kSpain);
     window.show();
