@@ -4,6 +4,7 @@
 // them, so that no test depends on the locales installed on the machine.
 #pragma once
 
+#include <array>
 #include <ostream>
 
 #include "conversion/amounts.h"
@@ -37,6 +38,21 @@ inline const NumberConventions kNepal{.decimal = ".",
                                       .secondaryGroup = 2,
                                       .digits = {"\u0966", "\u0967", "\u0968", "\u0969", "\u096A",
                                                  "\u096B", "\u096C", "\u096D", "\u096E", "\u096F"}};
+
+// Every one of them, for the fuzzers, whose first byte picks one: the order
+// keeps the seeds' picks.
+inline const std::array<NumberConventions, 10> kEveryLocale{{
+    kSpain,
+    kUnitedStates,
+    kFrance,
+    kSwissGerman,
+    kSweden,
+    kIndia,
+    kEgypt,
+    kIran,
+    kIsrael,
+    kNepal,
+}};
 
 }  // namespace moxula::testing
 

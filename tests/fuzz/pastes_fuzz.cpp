@@ -25,18 +25,7 @@ using moxula::BoxCurrency;
 using moxula::NumberConventions;
 using moxula::Paste;
 
-const std::array<NumberConventions, 10> kLocales{{
-    moxula::testing::kSpain,
-    moxula::testing::kUnitedStates,
-    moxula::testing::kFrance,
-    moxula::testing::kSwissGerman,
-    moxula::testing::kSweden,
-    moxula::testing::kIndia,
-    moxula::testing::kEgypt,
-    moxula::testing::kIran,
-    moxula::testing::kIsrael,
-    moxula::testing::kNepal,
-}};
+const auto& kLocales = moxula::testing::kEveryLocale;
 
 [[noreturn]] void Fail(const char* what, std::string_view pasted, const std::string& inserted) {
   std::fprintf(stderr, "property violated: %s (pasted \"%.*s\", inserted \"%s\")\n", what,

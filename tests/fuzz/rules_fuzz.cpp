@@ -28,19 +28,7 @@ using moxula::Currency;
 using moxula::NumberConventions;
 using moxula::OtherBox;
 
-// The conventions the core's tests write out, drawn from real locales.
-const std::array<NumberConventions, 10> kLocales{{
-    moxula::testing::kSpain,
-    moxula::testing::kUnitedStates,
-    moxula::testing::kFrance,
-    moxula::testing::kSwissGerman,
-    moxula::testing::kSweden,
-    moxula::testing::kIndia,
-    moxula::testing::kEgypt,
-    moxula::testing::kIran,
-    moxula::testing::kIsrael,
-    moxula::testing::kNepal,
-}};
+const auto& kLocales = moxula::testing::kEveryLocale;
 
 constexpr const char* kBefore = "previo";
 constexpr Currency kEarlier{123'456};
