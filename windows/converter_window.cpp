@@ -106,6 +106,13 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   QMetaObject::invokeMethod(this, &Form1::ApplyFonts, Qt::QueuedConnection);
 }
 
+// QWidget's destructor, which runs after this one, closes the window, and
+// the focus leaves the box that had it: a change reported then (a key still
+// held) must find no rule, since the window is no longer a Form1.
+Form1::~Form1() {
+  for (AmountBox* box : {Euros, Pesetas}) disconnect(box, nullptr, this, nullptr);
+}
+
 // Matching and loading the designed faces is the costliest part of starting,
 // so they are applied from the event loop, with the first posted events,
 // once show() has returned. Qt promises no order between that and the window

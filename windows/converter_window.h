@@ -30,6 +30,7 @@ class Form1 final : public QMainWindow {
  public:
   // The boxes read and write amounts in the conventions of `locale`.
   explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+  ~Form1() override;
 
   Currency resultado() const { return state_.resultado; }
 
