@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "locales.h"
@@ -35,6 +36,15 @@ struct Cleans {
 
 constexpr auto kRefused = Paste::Outcome::kRefused;
 constexpr auto kNothing = Paste::Outcome::kNothing;
+
+void ExpectEach(std::span<const Cleans> cases) {
+  for (const auto& [pasted, currency, conventions, room, inserted, outcome] : cases) {
+    SCOPED_TRACE(pasted);
+    const Paste paste = CleanPaste(pasted, currency, conventions, room);
+    EXPECT_EQ(paste.outcome, outcome);
+    EXPECT_EQ(paste.text, inserted);
+  }
+}
 
 TEST(CleanPaste, TakesOffWhatIsNotPartOfTheAmount) {
   const Cleans cases[] = {
@@ -103,12 +113,7 @@ TEST(CleanPaste, TakesOffWhatIsNotPartOfTheAmount) {
       {"12,5\u0085", kEuros, kSpain, kRoom, "12,5"},
       {"abc", kEuros, kSpain, kRoom, "abc"},
   };
-  for (const auto& [pasted, currency, conventions, room, inserted, outcome] : cases) {
-    SCOPED_TRACE(pasted);
-    const Paste paste = CleanPaste(pasted, currency, conventions, room);
-    EXPECT_EQ(paste.outcome, outcome);
-    EXPECT_EQ(paste.text, inserted);
-  }
+  ExpectEach(cases);
 }
 
 TEST(CleanPaste, GoesInWithoutItsGroupsOnlyWhereTheyAloneMakeItTooLong) {
@@ -131,12 +136,7 @@ TEST(CleanPaste, GoesInWithoutItsGroupsOnlyWhereTheyAloneMakeItTooLong) {
       {"1.234 abcdefghi", kPesetas, kSpain, 13, "", kRefused},
       {"9999999999999999", kPesetas, kSpain, 13, "", kRefused},
   };
-  for (const auto& [pasted, currency, conventions, room, inserted, outcome] : cases) {
-    SCOPED_TRACE(pasted);
-    const Paste paste = CleanPaste(pasted, currency, conventions, room);
-    EXPECT_EQ(paste.outcome, outcome);
-    EXPECT_EQ(paste.text, inserted);
-  }
+  ExpectEach(cases);
 }
 
 TEST(CleanPaste, RefusesControlsAndLineBreaksInside) {
@@ -159,12 +159,7 @@ TEST(CleanPaste, RefusesControlsAndLineBreaksInside) {
       {"", kEuros, kSpain, kRoom, "", kNothing},
       {"\n \u200B\r\n", kEuros, kSpain, kRoom, "", kNothing},
   };
-  for (const auto& [pasted, currency, conventions, room, inserted, outcome] : cases) {
-    SCOPED_TRACE(pasted);
-    const Paste paste = CleanPaste(pasted, currency, conventions, room);
-    EXPECT_EQ(paste.outcome, outcome);
-    EXPECT_EQ(paste.text, inserted);
-  }
+  ExpectEach(cases);
 }
 
 // A paste and its cleaned text read as the same amount wherever the paste
