@@ -7,61 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace moxula {
 namespace {
 
-// The text is cleaned as code points; a byte that starts no well-formed
-// UTF-8 sequence stands for itself as U+FFFD.
-constexpr char32_t kReplacement = 0xFFFD;
-
-std::u32string Decode(std::string_view text) {
-  std::u32string points;
-  points.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t point = length == 1   ? lead
-                     : length == 2 ? lead & 0x1F
-                     : length == 3 ? lead & 0x0F
-                                   : lead & 0x07;
-    bool wellFormed = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
-    for (std::size_t k = 1; wellFormed && k < length; ++k) {
-      const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-      wellFormed = (next & 0xC0) == 0x80;
-      point = (point << 6) | (next & 0x3F);
-    }
-    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    wellFormed = wellFormed && (length == 1 || point >= smallest) && point <= 0x10FFFF &&
-                 (point < 0xD800 || point > 0xDFFF);
-    points.push_back(wellFormed ? point : kReplacement);
-    i += wellFormed ? length : 1;
-  }
-  return points;
-}
-
-std::string Encode(std::u32string_view points) {
-  std::string text;
-  text.reserve(points.size());
-  for (const char32_t p : points) {
-    if (p < 0x80) {
-      text += char(p);
-    } else if (p < 0x800) {
-      text += char(0xC0 | (p >> 6));
-      text += char(0x80 | (p & 0x3F));
-    } else if (p < 0x10000) {
-      text += char(0xE0 | (p >> 12));
-      text += char(0x80 | ((p >> 6) & 0x3F));
-      text += char(0x80 | (p & 0x3F));
-    } else {
-      text += char(0xF0 | (p >> 18));
-      text += char(0x80 | ((p >> 12) & 0x3F));
-      text += char(0x80 | ((p >> 6) & 0x3F));
-      text += char(0x80 | (p & 0x3F));
-    }
-  }
-  return text;
-}
-
+// The length of `points` as the boxes count it, in UTF-16 code units.
 std::size_t Utf16Length(std::u32string_view points) {
   return points.size() + std::size_t(std::count_if(points.begin(), points.end(),
                                                    [](char32_t p) { return p > 0xFFFF; }));
@@ -127,13 +78,15 @@ bool TakeMarkAtAnEnd(std::u32string_view& text, BoxCurrency currency) {
   return TakeMark(text, currency, false) || TakeMark(text, currency, true);
 }
 
+// Whether `text` starts with `start`, which is not empty: an empty sign or
+// separator of a locale that has none starts nothing.
 bool Starts(std::u32string_view text, std::u32string_view start) {
-  return !start.empty() && text.substr(0, start.size()) == start;
+  return !start.empty() && text.starts_with(start);
 }
 
 // A locale's sign as it stands in a cleaned paste: without its bidi marks.
 std::u32string WithoutMarks(std::string_view sign) {
-  std::u32string points = Decode(sign);
+  std::u32string points = DecodeUtf8(sign);
   std::erase_if(points, IsInvisibleMark);
   return points;
 }
@@ -176,8 +129,8 @@ std::u32string CleanAmount(std::u32string_view text, BoxCurrency currency,
 // groups in these conventions.
 std::u32string WithoutGroupSeparators(std::u32string_view text,
                                       const NumberConventions& conventions) {
-  const std::u32string decimal = Decode(conventions.decimal);
-  std::u32string separators[] = {Decode(conventions.group),
+  const std::u32string decimal = DecodeUtf8(conventions.decimal);
+  std::u32string separators[] = {DecodeUtf8(conventions.group),
                                  U" ",
                                  U"\u00A0",
                                  U"\u202F",
@@ -203,8 +156,8 @@ std::u32string WithoutGroupSeparators(std::u32string_view text,
 
 bool ReadsAlike(std::u32string_view a, std::u32string_view b,
                 const NumberConventions& conventions) {
-  const Result<double> first = ReadNumber(Encode(a), conventions);
-  const Result<double> second = ReadNumber(Encode(b), conventions);
+  const Result<double> first = ReadNumber(EncodeUtf8(a), conventions);
+  const Result<double> second = ReadNumber(EncodeUtf8(b), conventions);
   return first && second && *first == *second;
 }
 
@@ -212,7 +165,7 @@ bool ReadsAlike(std::u32string_view a, std::u32string_view b,
 
 Paste CleanPaste(std::string_view text, BoxCurrency currency, const NumberConventions& conventions,
                  std::size_t room) {
-  std::u32string points = Decode(text);
+  std::u32string points = DecodeUtf8(text);
   std::erase_if(points, IsInvisibleMark);
   const std::u32string_view trimmed = Trimmed(points);
   if (trimmed.empty()) return {Paste::Outcome::kNothing, {}};
@@ -220,12 +173,12 @@ Paste CleanPaste(std::string_view text, BoxCurrency currency, const NumberConven
     return {Paste::Outcome::kRefused, {}};
   }
   std::u32string amount = CleanAmount(trimmed, currency, conventions);
-  if (!ReadNumber(Encode(amount), conventions)) amount = trimmed;
-  if (Utf16Length(amount) <= room) return {Paste::Outcome::kInsert, Encode(amount)};
+  if (!ReadNumber(EncodeUtf8(amount), conventions)) amount = trimmed;
+  if (Utf16Length(amount) <= room) return {Paste::Outcome::kInsert, EncodeUtf8(amount)};
   const std::u32string ungrouped = WithoutGroupSeparators(amount, conventions);
   if (ungrouped.size() < amount.size() && Utf16Length(ungrouped) <= room &&
       ReadsAlike(amount, ungrouped, conventions)) {
-    return {Paste::Outcome::kInsert, Encode(ungrouped)};
+    return {Paste::Outcome::kInsert, EncodeUtf8(ungrouped)};
   }
   return {Paste::Outcome::kRefused, {}};
 }

@@ -152,7 +152,6 @@ AmountBox::AmountBox(int typingLimit, BoxCurrency currency, NumberConventions co
       limit_(new TypingLimit(typingLimit, this)),
       currency_(currency),
       conventions_(std::move(conventions)),
-      decimalSeparator_(QString::fromStdString(conventions_.decimal)),
       designedFont_(font()) {
   // At the right whatever the text's direction: QLineEdit would turn a
   // right alignment to the left for a text that starts right-to-left, as a
@@ -322,8 +321,9 @@ void AmountBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QKeyEvent decimal(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                    event->nativeVirtualKey(), event->nativeModifiers(), decimalSeparator_,
-                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+                    event->nativeVirtualKey(), event->nativeModifiers(),
+                    QString::fromStdString(conventions_.decimal), event->isAutoRepeat(),
+                    static_cast<quint16>(event->count()));
   QLineEdit::keyPressEvent(&decimal);
   event->setAccepted(decimal.isAccepted());
 }

@@ -100,7 +100,6 @@ class AmountBox final : public QLineEdit {
   TypingLimit* limit_;
   BoxCurrency currency_;
   NumberConventions conventions_;
-  QString decimalSeparator_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
   QFont designedFont_;
   bool fitting_ = false;  // the text came from the program and is fitted to the box

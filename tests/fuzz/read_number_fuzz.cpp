@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "conversion/amounts.h"
+#include "conversion/utf8.h"
 
 namespace {
 
@@ -47,33 +48,13 @@ const std::array<std::string_view, 7> kMinus = {
 const std::array<std::string_view, 5> kPlus = {"+", "\u061C+", "\u200E+\u200E", "\u200E+",
                                                "\u200F+"};
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 NumberConventions Conventions(const std::uint8_t* header) {
   NumberConventions conventions;
   conventions.decimal = kDecimals[header[0] % kDecimals.size()];
   conventions.group = kGroups[header[0] / kDecimals.size() % kGroups.size()];
   const char32_t zero = kZeros[header[1] % kZeros.size()];
   for (std::size_t d = 0; d < 10; ++d) {
-    conventions.digits[d] = Utf8(zero + static_cast<char32_t>(d));
+    conventions.digits[d] = moxula::EncodeUtf8(std::u32string(1, zero + static_cast<char32_t>(d)));
   }
   const auto [primary, secondary] = kGroupSizes[header[1] / kZeros.size() % kGroupSizes.size()];
   conventions.primaryGroup = primary;
