@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The floor for Moxula's start-up: a bare Qt window of the same shape, with
 // the same kinds of controls at the same places and nothing of Moxula's own
-// (no fonts chosen, no icon, no translation, no locale, no conversion).
+// (no fonts chosen, no style, no icon, no translation, no locale, no
+// conversion).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

@@ -8,10 +8,13 @@
 #include <QTranslator>
 
 #include "pictures.h"
+#include "style.h"
 
 namespace moxula {
 
 bool PrepareApplication(QApplication& application) {
+  // Before any window is built: a widget takes its style when it is made.
+  QApplication::setStyle(new ProgramStyle(QApplication::style()));
   QApplication::setApplicationName(kApplicationTitle);
   QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
   QApplication::setWindowIcon(ApplicationIcon());

@@ -6,22 +6,32 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 #include <initializer_list>
 
 namespace moxula {
-namespace {
 
-// Reads ":/<name>.png" for each name with Qt's built-in PNG reader. Left to
-// guess the format, Qt would first load and ask each of its image plugins,
-// which costs more at start-up than decoding the pictures.
-QIcon FromPngs(std::initializer_list<const char*> names) {
+// Left to guess the format, Qt would first load and ask each of its image
+// plugins, which costs more at start-up than decoding the pictures.
+QIcon PngIcon(const QStringList& files) {
   QIcon icon;
-  for (const char* name : names) {
-    QImageReader reader(QStringLiteral(":/%1.png").arg(QLatin1String(name)), "png");
+  for (const QString& file : files) {
+    QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
+}
+
+namespace {
+
+// The program's own pictures, ":/<name>.png".
+QIcon FromPngs(std::initializer_list<const char*> names) {
+  QStringList files;
+  for (const char* name : names) files.append(QStringLiteral(":/%1.png").arg(QLatin1String(name)));
+  return PngIcon(files);
 }
 
 }  // namespace
