@@ -36,6 +36,7 @@ AmountBox* MakeBox(const QString& name, int typingLimit, BoxCurrency currency,
                    const QRect& geometry, const NumberConventions& conventions, QWidget* parent) {
   auto* box = new AmountBox(typingLimit, currency, conventions, parent);
   box->setObjectName(name);
+  box->setFont(SansSerifFont(kBoxPoints));
   box->setAccessibleName(name);
   box->setGeometry(geometry);
   return box;
@@ -56,6 +57,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
                   QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setFont(SerifFont(kLabelPoints, QFont::Bold));
   label->setGeometry(geometry);
   label->setBuddy(buddy);
   return label;
@@ -102,8 +104,6 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 
   resize(kClientSize.width(), kClientSize.height() + DrawnMenuBarHeight(kClientSize.width()));
   connect(bar, &MenuBar::heightMayChange, this, &Form1::KeepClientHeight);
-
-  QMetaObject::invokeMethod(this, &Form1::ApplyFonts, Qt::QueuedConnection);
 }
 
 // QWidget's destructor, which runs after this one, closes the window, and
@@ -111,15 +111,6 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 // held) must find no rule, since the window is no longer a Form1.
 Form1::~Form1() {
   for (AmountBox* box : {Euros, Pesetas}) disconnect(box, nullptr, this, nullptr);
-}
-
-// Matching and loading the designed faces is the costliest part of starting,
-// so they are applied from the event loop, with the first posted events,
-// once show() has returned. Qt promises no order between that and the window
-// being mapped or first painted; a paint before it is redone in the faces.
-void Form1::ApplyFonts() {
-  for (AmountBox* box : {Euros, Pesetas}) box->setFont(SansSerifFont(kBoxPoints));
-  for (QLabel* label : {E, P}) label->setFont(SerifFont(kLabelPoints, QFont::Bold));
 }
 
 // The bar as the window's layout will place it: polished by its style, in the

@@ -40,7 +40,6 @@ class Form1 final : public QMainWindow {
   void parasalir_Click();
   void Autor_Click();
 
-  void ApplyFonts();
   void ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
                   const QString& unit, const QString& unitOfOne);
   int DrawnMenuBarHeight(int width) const;
