@@ -59,11 +59,6 @@ QFont FontFrom(const QStringList& families, QFont::StyleHint kind, qreal points,
   return font;
 }
 
-// The serif faces, the designed one first; the extra-bold face goes before them.
-const QStringList kSerifFamilies{
-    "Times New Roman", "Liberation Serif", "Tinos", "Times", "Nimbus Roman",
-};
-
 }  // namespace
 
 const QStringList& SansSerifFamilies() {
@@ -73,10 +68,17 @@ const QStringList& SansSerifFamilies() {
   return families;
 }
 
-const QStringList& SerifFamilies() { return kSerifFamilies; }
+const QStringList& SerifFamilies() {
+  static const QStringList families{
+      "Times New Roman", "Liberation Serif", "Tinos", "Times", "Nimbus Roman",
+  };
+  return families;
+}
 
+// The extra-bold face goes before the serif ones.
 const QStringList& ExtraBoldSerifFamilies() {
-  static const QStringList families = QStringList{"Times New Roman MT Extra Bold"} + kSerifFamilies;
+  static const QStringList families =
+      QStringList{"Times New Roman MT Extra Bold"} + SerifFamilies();
   return families;
 }
 

@@ -24,6 +24,7 @@ namespace {
 
 using testing::Child;
 using testing::kSpain;
+using testing::OtherBoxName;
 
 // The description changes Qt announced, in order, for any object.
 QList<QPair<QObject*, QString>> announced;
@@ -123,7 +124,7 @@ class AccessibilityTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
-    AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* other = Child<AmountBox>(window, OtherBoxName(box));
     typed->setFocus();
     announced.clear();
     notified.clear();

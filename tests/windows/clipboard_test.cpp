@@ -19,6 +19,7 @@ namespace moxula {
 using testing::Child;
 using testing::kPasteWays;
 using testing::kSpain;
+using testing::OtherBoxName;
 using testing::PasteBy;
 
 class ClipboardTest : public QObject {
@@ -134,7 +135,7 @@ class ClipboardTest : public QObject {
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       AmountBox* into = Child<AmountBox>(window, qPrintable(box));
-      AmountBox* otherBox = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
+      AmountBox* otherBox = Child<AmountBox>(window, OtherBoxName(box));
       into->setFocus();
       QTest::keyClick(into, '7');
       QTest::keyClick(into, Qt::Key_Backspace);

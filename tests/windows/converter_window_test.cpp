@@ -30,6 +30,7 @@ using testing::Drop;
 using testing::FirstInstalledFamily;
 using testing::kSpain;
 using testing::OpenAbout;
+using testing::OtherBoxName;
 using testing::RunEventLoop;
 
 const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
@@ -183,7 +184,7 @@ class ConverterWindowTest : public QObject {
     Form1 window(locale);
     window.show();
     AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
-    AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* other = Child<AmountBox>(window, OtherBoxName(box));
     for (qsizetype i = 0; i < keys.size(); ++i) {
       QTest::keyClick(typed, keys[i].toLatin1());
       QCOMPARE(other->text(), shown[i]);
@@ -218,7 +219,7 @@ class ConverterWindowTest : public QObject {
     Form1 window(kSpain);
     window.show();
     AmountBox* typed = Child<AmountBox>(window, qPrintable(box));
-    AmountBox* other = Child<AmountBox>(window, box == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* other = Child<AmountBox>(window, OtherBoxName(box));
     QTest::keyClicks(typed, full);
     QCOMPARE(typed->text(), full);
 
@@ -375,7 +376,7 @@ class ConverterWindowTest : public QObject {
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    AmountBox* box = Child<AmountBox>(window, typedIn == "Euros" ? "Pesetas" : "Euros");
+    AmountBox* box = Child<AmountBox>(window, OtherBoxName(typedIn));
     const QFont designed = box->font();
     QCOMPARE(designed.pointSizeF(), 13.5);
     QTest::keyClicks(Child<AmountBox>(window, qPrintable(typedIn)), typed);

@@ -103,10 +103,9 @@ class StyleTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMenuBar* bar = window.menuBar();
     bar->setFixedWidth(40);
-    testing::RunEventLoop();
     auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
-    QVERIFY(extension->isVisible());
+    QTRY_VERIFY(extension->isVisible());
     const auto* base = static_cast<const QProxyStyle*>(QApplication::style())->baseStyle();
     const std::unique_ptr<QStyle> qts(QStyleFactory::create(base->name()));
     QVERIFY(qts);

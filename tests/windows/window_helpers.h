@@ -43,6 +43,9 @@ T* Child(const QObject& parent, const char* name) {
   return child;
 }
 
+// The name of the converter's box that is not `box`.
+inline const char* OtherBoxName(const QString& box) { return box == "Euros" ? "Pesetas" : "Euros"; }
+
 // Runs the application's event loop until something ends it, or ends it
 // with -1 after five seconds; gives the loop's exit code.
 inline int RunEventLoop() {
