@@ -23,11 +23,12 @@ const NumberConventions kIran{.decimal = "\u066B",
                               .minus = "\u200E\u2212",
                               .plus = "\u200E+"};
 
+// A key release of `Rule`, in the euro box if `inEuros`, else in the peseta box.
 template <OtherBox (*Rule)(ConverterState&, const NumberConventions&, std::uint16_t, std::uint16_t),
-          std::string ConverterState::*Typed>
+          bool inEuros>
 void KeyRelease(benchmark::State& state, const char* text, const NumberConventions& conventions) {
   ConverterState form{};
-  form.*Typed = text;
+  (inEuros ? form.euros : form.pesetas) = text;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Rule(form, conventions, 0, 0));
     benchmark::ClobberMemory();
@@ -36,12 +37,12 @@ void KeyRelease(benchmark::State& state, const char* text, const NumberConventio
 
 void EurosKeyUp(benchmark::State& state, const char* text,
                 const NumberConventions& conventions = kSpain) {
-  KeyRelease<Euros_KeyUp, &ConverterState::euros>(state, text, conventions);
+  KeyRelease<Euros_KeyUp, true>(state, text, conventions);
 }
 
 void PesetasKeyUp(benchmark::State& state, const char* text,
                   const NumberConventions& conventions = kSpain) {
-  KeyRelease<Pesetas_KeyUp, &ConverterState::pesetas>(state, text, conventions);
+  KeyRelease<Pesetas_KeyUp, false>(state, text, conventions);
 }
 
 BENCHMARK_CAPTURE(EurosKeyUp, amount, "2");

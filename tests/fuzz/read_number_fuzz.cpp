@@ -105,15 +105,13 @@ struct Clause {
 };
 
 bool Always(const NumberConventions&) { return true; }
+std::vector<std::string> SpaceAndTab(const NumberConventions&) { return {" ", "\t"}; }
 bool GroupIsSpace(const NumberConventions& c) { return Contains(kSpaces, c.group); }
 
 const Clause kContract[] = {
     // Blanks are spaces, tabs, U+00A0, U+202F and U+2009; each of the last
     // three only where it is not the locale's decimal separator.
-    {Part::kBlank, Always,
-     [](const NumberConventions&) {
-       return std::vector<std::string>{" ", "\t"};
-     }},
+    {Part::kBlank, Always, SpaceAndTab},
     {Part::kBlank, Always,
      [](const NumberConventions& c) {
        std::vector<std::string> blanks;
