@@ -29,6 +29,7 @@ namespace {
 using testing::Child;
 using testing::FirstInstalledFamily;
 using testing::kSpain;
+using testing::WaitFor;
 
 // Qt's default Fusion palette turned dark, as dark desktop themes make it.
 QPalette DarkPalette() {
@@ -157,7 +158,10 @@ class AppearanceTest : public QObject {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QApplication::setPalette(DarkPalette());
-    QTRY_COMPARE(about.palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+    WaitFor([&] {
+      return about.palette().color(QPalette::Window) == DarkPalette().color(QPalette::Window);
+    });
+    QCOMPARE(about.palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
     const QImage dark = about.grab().toImage();
     for (const char* name : {"L12(1)", "lblTitle", "picIcon"}) {
       const Reading reading = Read(dark, Child<QWidget>(about, name)->geometry());
@@ -165,7 +169,9 @@ class AppearanceTest : public QObject {
       QVERIFY2(reading.contrast >= 4.5, name);
     }
     QApplication::setPalette(light_);
-    QTRY_COMPARE(about.palette().color(QPalette::Window), light_.color(QPalette::Window));
+    WaitFor(
+        [&] { return about.palette().color(QPalette::Window) == light_.color(QPalette::Window); });
+    QCOMPARE(about.palette().color(QPalette::Window), light_.color(QPalette::Window));
     const QImage light = about.grab().toImage();
     for (const char* name : {"L12(1)", "lblTitle", "picIcon"}) {
       QCOMPARE(Read(light, Child<QWidget>(about, name)->geometry()).ink, QColor(Qt::black));
@@ -230,10 +236,16 @@ class AppearanceTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int normalBar = window.menuBar()->height();
     if (whileOpen) large.emplace(12);
-    QTRY_COMPARE(window.menuBar()->font().pointSizeF(), 12.0);
-    QTRY_COMPARE(window.menuBar()->height(), window.menuBar()->heightForWidth(window.width()));
+    WaitFor([&] { return window.menuBar()->font().pointSizeF() == 12.0; });
+    QCOMPARE(window.menuBar()->font().pointSizeF(), 12.0);
+    const auto barAtItsHeight = [&] {
+      return window.menuBar()->height() == window.menuBar()->heightForWidth(window.width());
+    };
+    WaitFor(barAtItsHeight);
+    QCOMPARE(window.menuBar()->height(), window.menuBar()->heightForWidth(window.width()));
     if (whileOpen) QVERIFY(window.menuBar()->height() > normalBar);
-    QTRY_COMPARE(window.centralWidget()->size(), QSize(206, 97));
+    WaitFor([&] { return window.centralWidget()->size() == QSize(206, 97); });
+    QCOMPARE(window.centralWidget()->size(), QSize(206, 97));
     QCOMPARE(window.height(), 97 + window.menuBar()->height());
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->geometry(), QRect(8, 48, 137, 33));
   }

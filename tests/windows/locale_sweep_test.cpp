@@ -3,12 +3,8 @@
 // Every locale Qt knows, through the conventions the program takes from it:
 // every amount the program writes, whole or with cents, reads back as the same
 // amount, and the locale's own writing of a number, grouped or not, reads as
-// that number. The few locales whose own writing does not read are listed
-// with the reason, and the list can only shrink: a listed locale that reads
-// fails the test as surely as an unlisted one that does not.
+// that number, unless Qt groups it with a leading group of four digits.
 #include <QLocale>
-#include <QMap>
-#include <QSet>
 #include <QtTest>
 #include <cmath>
 #include <cstdint>
@@ -18,26 +14,6 @@
 
 namespace moxula {
 namespace {
-
-// Qt 6.4 groups a seven-digit whole part here as 1234.567,89. People do not
-// write it, the program never does, and reading a leading group of four
-// would take 1234.567, typed with the point by habit, as a thousand times
-// too large.
-constexpr char kLeadingFour[] = "Qt writes a leading group of four (1234.567,89)";
-
-// The locales, named language_Script_TERRITORY, whose own writing does not read.
-const QMap<QString, QString> kUnread = {
-    {"be_Cyrl_BY", kLeadingFour}, {"bg_Cyrl_BG", kLeadingFour},  {"ee_Latn_GH", kLeadingFour},
-    {"ee_Latn_TG", kLeadingFour}, {"es_Latn_EA", kLeadingFour},  {"es_Latn_ES", kLeadingFour},
-    {"es_Latn_GQ", kLeadingFour}, {"es_Latn_IC", kLeadingFour},  {"es_Latn_PH", kLeadingFour},
-    {"et_Latn_EE", kLeadingFour}, {"ia_Latn_001", kLeadingFour}, {"ka_Geor_GE", kLeadingFour},
-    {"lv_Latn_LV", kLeadingFour}, {"pl_Latn_PL", kLeadingFour},  {"pt_Latn_CH", kLeadingFour},
-    {"pt_Latn_CV", kLeadingFour}, {"pt_Latn_GQ", kLeadingFour},  {"pt_Latn_GW", kLeadingFour},
-    {"pt_Latn_LU", kLeadingFour}, {"pt_Latn_MO", kLeadingFour},  {"pt_Latn_MZ", kLeadingFour},
-    {"pt_Latn_PT", kLeadingFour}, {"pt_Latn_ST", kLeadingFour},  {"pt_Latn_TL", kLeadingFour},
-    {"ru_Cyrl_UA", kLeadingFour}, {"sq_Latn_AL", kLeadingFour},  {"sq_Latn_MK", kLeadingFour},
-    {"sq_Latn_XK", kLeadingFour},
-};
 
 QString Name(const QLocale& locale) {
   return QLocale::languageToCode(locale.language()) + '_' + QLocale::scriptToCode(locale.script()) +
@@ -148,6 +124,12 @@ class LocaleSweepTest : public QObject {
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(", ")));
   }
 
+  // Some versions of Qt group a seven-digit whole part as 1234.567,89 for a
+  // few locales (Qt 6.4 does for Spanish, Polish and Portuguese among them).
+  // People do not write it, the program never does, and reading a leading
+  // group of four would take 1234.567, typed with the point by habit, as a
+  // thousand times too large: such a writing must not read, and every other
+  // writing must.
   void whatEachLocaleWritesReads() {
     constexpr double kNumber = 1234567.89;
     // The first of the locale's texts for ±1234567.89 that does not read as
@@ -160,41 +142,32 @@ class LocaleSweepTest : public QObject {
       }
       return QString();
     };
-    qsizetype reading = 0;
-    QStringList unlisted;  // do not read and are not listed
-    QStringList listed;    // listed, but read
+    qsizetype leadingFour = 0;
+    QStringList unread;           // do not read, with no leading group of four
+    QStringList leadingFourRead;  // lead with a group of four, and yet read
     QStringList ungroupedUnread;
-    QStringList otherReason;  // listed for a leading group of four, but fail otherwise
-    QSet<QString> seen;
     for (const QLocale& locale : kLocales) {
       const QString name = Name(locale);
-      seen << name;
       const NumberConventions conventions = ConventionsFor(locale);
       QLocale ungrouped = locale;
       ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-      const QString grouped = firstUnread(locale, conventions);
       const QString plain = firstUnread(ungrouped, conventions);
-      // Every listed locale is listed for its grouping: its plain writing reads.
       if (!plain.isEmpty()) ungroupedUnread << name + ": " + plain;
-      if (grouped.isEmpty() && plain.isEmpty()) {
-        ++reading;
-        if (kUnread.contains(name)) listed << name;
-      } else if (!kUnread.contains(name)) {
-        unlisted << name + ": " + (grouped.isEmpty() ? plain : grouped);
-      } else if (kUnread[name] == kLeadingFour && !LeadsWithFour(grouped, locale)) {
-        otherReason << name + ": " + grouped;
+      const QString written = locale.toString(kNumber, 'f', 2);
+      const QString grouped = firstUnread(locale, conventions);
+      if (LeadsWithFour(written, locale)) {
+        ++leadingFour;
+        if (grouped.isEmpty()) leadingFourRead << name + ": " + written;
+      } else if (!grouped.isEmpty()) {
+        unread << name + ": " + grouped;
       }
     }
-    qInfo("%lld locales; %lld read their own writing, %lld are listed as not reading it",
-          qlonglong(kLocales.size()), qlonglong(reading), qlonglong(kUnread.size()));
-    QVERIFY2(unlisted.isEmpty(), qPrintable("unlisted locales fail: " + unlisted.join(", ")));
+    qInfo("%lld locales; %lld of them written with a leading group of four by this Qt",
+          qlonglong(kLocales.size()), qlonglong(leadingFour));
     QVERIFY2(ungroupedUnread.isEmpty(), qPrintable(ungroupedUnread.join(", ")));
-    QVERIFY2(otherReason.isEmpty(), qPrintable(otherReason.join(", ")));
-    QVERIFY2(listed.isEmpty(),
-             qPrintable("these now read, take them off the list: " + listed.join(", ")));
-    for (auto it = kUnread.begin(); it != kUnread.end(); ++it) {
-      QVERIFY2(seen.contains(it.key()), qPrintable(it.key() + " is not among Qt's locales"));
-    }
+    QVERIFY2(unread.isEmpty(), qPrintable("these do not read: " + unread.join(", ")));
+    QVERIFY2(leadingFourRead.isEmpty(),
+             qPrintable("a leading group of four reads: " + leadingFourRead.join(", ")));
   }
 };
 

@@ -24,6 +24,7 @@ namespace {
 using testing::Child;
 using testing::kSpain;
 using testing::RunEventLoop;
+using testing::WaitFor;
 
 // How many pixels of `rect` in `image` are exactly `colour`.
 int PixelsOf(const QImage& image, const QRect& rect, QColor colour) {
@@ -206,7 +207,8 @@ class MenuBarTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
-    QTRY_COMPARE(bar->activeAction(), autor);
+    WaitFor([&] { return bar->activeAction() == autor; });
+    QCOMPARE(bar->activeAction(), autor);
     const QImage selected = bar->grab().toImage();
 
     QCOMPARE(PixelsOf(plain, item, highlight), 0);

@@ -105,7 +105,7 @@ class StyleTest : public QObject {
     bar->setFixedWidth(40);
     auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
-    QTRY_VERIFY(extension->isVisible());
+    QVERIFY(testing::WaitFor([&] { return extension->isVisible(); }));
     const auto* base = static_cast<const QProxyStyle*>(QApplication::style())->baseStyle();
     const std::unique_ptr<QStyle> qts(QStyleFactory::create(base->name()));
     QVERIFY(qts);

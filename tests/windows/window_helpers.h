@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // What the window tests share: a Spanish locale written out, finding a
-// window's controls by their object names, running the event loop and the
-// About dialog with a time limit, the face a font should be drawn in, the
-// context menu's commands, and every way a user pastes.
+// window's controls by their object names, running the event loop, waiting
+// for a condition and the About dialog with a time limit, the face a font
+// should be drawn in, the context menu's commands, and every way a user
+// pastes.
 #pragma once
 
 #include <QAction>
@@ -54,6 +55,15 @@ inline int RunEventLoop() {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(5000);
   return QCoreApplication::exec();
+}
+
+// Runs the event loop until `done` gives true, for at most five seconds;
+// gives whether it did (a QCOMPARE after it says what still differs). Qt's
+// QTRY_ macros would do, but from Qt 6.8 on they narrow a std::chrono count
+// to int in the caller's code, which the project's -Wconversion rejects there.
+template <typename Predicate>
+bool WaitFor(Predicate done) {
+  return QTest::qWaitFor(done, 5000);
 }
 
 // Chooses "Acerca de..." in `window` and runs `whileOpen` inside the About
@@ -129,7 +139,19 @@ inline bool ChooseFromTheMenu(QLineEdit* box, const char* command, bool byKeyboa
     qt_handleKeyEvent(box->window()->windowHandle(), QEvent::KeyRelease, Qt::Key_Return,
                       Qt::NoModifier, QStringLiteral("\r"));
   } else {
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+    // The pointer travels along the command before it clicks, as a user's
+    // does: from Qt 6.8 on, a menu takes a click of a pointer that has not
+    // moved since the menu opened for a slip, and closes without choosing.
+    // The moves go to the menu itself: QTest's would move the cursor, which
+    // the offscreen platform hands to whichever window lies under it.
+    const QRect item = menu->actionGeometry(chosen);
+    for (int step = 0; step <= 8; ++step) {
+      const QPointF at(item.left() + item.width() * step / 16, item.center().y());
+      QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(menu, &move);
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item.center());
   }
   if (menu->isVisible()) menu->close();
   return true;
