@@ -365,10 +365,19 @@ void AmountBox::mouseReleaseEvent(QMouseEvent* event) {
 // the menu's events, not the box's: each reports its change itself.
 void AmountBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The paste command, found by its text before its shortcut.
+  // The paste command, by its name where Qt names the commands (from Qt 6.8
+  // on, at the latest), or else by its text before its shortcut.
+  const QList<QAction*> actions = menu->actions();
   const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction* action : menu->actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+  const bool named = std::any_of(actions.begin(), actions.end(), [](const QAction* action) {
+    return !action->objectName().isEmpty();
+  });
+  const auto isPaste = [&](const QAction* action) {
+    return named ? action->objectName() == QLatin1String("edit-paste")
+                 : action->text().section(QLatin1Char('\t'), 0, 0) == pasteText;
+  };
+  for (QAction* action : actions) {
+    if (isPaste(action)) {
       disconnect(action, nullptr, this, nullptr);
       connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }

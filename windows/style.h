@@ -9,17 +9,16 @@ namespace moxula {
 
 // The style Qt chose (the desktop's, or the one named by -style or
 // QT_STYLE_OVERRIDE), drawing everything as it does, with one picture made
-// more cheaply.
+// only when it is first needed.
 //
 // Every menu bar, as it is built, asks its style for the arrow of the button
 // that lists the commands a narrow bar cannot show. Qt's own styles read that
 // arrow from Qt's pictures through QIcon::addFile(), which has QImageReader
 // guess each file's format, and the guess loads every installed image-format
-// plugin, with the libraries they need, before it tries the built-in PNG
-// reader: a millisecond and more of start-up, for a button that the
-// converter's bar shows only at very large fonts. Where the base style is
-// one of those, this style reads the same pictures with the built-in reader;
-// any other style is asked for its own arrow, as before.
+// plugin, with the libraries they need: a millisecond and more of start-up,
+// for a button that the converter's bar shows only at very large fonts. This
+// style hands the bar an icon that asks the base style for its arrow when
+// the arrow is first measured or drawn, and from then on is that arrow.
 class ProgramStyle final : public QProxyStyle {
   Q_OBJECT
 
