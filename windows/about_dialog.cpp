@@ -123,11 +123,6 @@ class AboutAccessible final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* AccessibleAbout(const QString& /*className*/, QObject* object) {
-  auto* dialog = qobject_cast<frmAbout*>(object);
-  return dialog ? new AboutAccessible(dialog) : nullptr;
-}
-
 // Centred on the system's inactive-border colour, which in Qt's palette is
 // the face colour of buttons and frames.
 void MakeBanner(QLabel* label) {
@@ -158,10 +153,7 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(kApplicationTitle);
   setFixedSize(kClientSize);
-  static const bool accessible = (QAccessible::installFactory(&AccessibleAbout), true);
-  Q_UNUSED(accessible);
 
   cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -202,6 +194,11 @@ frmAbout::frmAbout(QWidget* parent)
 
   cmdOK->setFocus();
   Form_Load();
+}
+
+QAccessibleInterface* frmAbout::Accessible(const QString& /*className*/, QObject* object) {
+  auto* dialog = qobject_cast<frmAbout*>(object);
+  return dialog ? new AboutAccessible(dialog) : nullptr;
 }
 
 void frmAbout::Form_Load() { setWindowTitle(QStringLiteral("Acerca de ") + kApplicationTitle); }

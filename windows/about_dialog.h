@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+class QAccessibleInterface;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +19,10 @@ class frmAbout final : public QDialog {
  public:
   // Creates and loads the dialog; show it with exec().
   explicit frmAbout(QWidget* parent);
+
+  // The dialog as assistive technology sees it, its word mark read as two
+  // words, for QAccessible::installFactory().
+  static QAccessibleInterface* Accessible(const QString& className, QObject* object);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -5,21 +5,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QString>
 
 namespace moxula {
-namespace {
-
-QAccessibleInterface* AccessibleAnnouncer(const QString& /*className*/, QObject* object) {
-  auto* announcer = qobject_cast<Announcer*>(object);
-  return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
-}
-
-}  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  static const bool accessible = (QAccessible::installFactory(&AccessibleAnnouncer), true);
-  Q_UNUSED(accessible);
   setObjectName(QStringLiteral("announcer"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,11 +17,23 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   hide();  // explicitly, so that showing the window does not show it
 }
 
-void Announcer::announce(const QString& text) {
-  if (!isHidden() && accessibleName() == text) return;
+void Announcer::announce(const QString& text, QWidget* about) {
+  if (!spoken_.isNull() && spoken_ == text) return;
+  spoken_ = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent event(about, text);
+  QAccessible::updateAccessibility(&event);
+#else
+  Q_UNUSED(about);
   hide();
   setAccessibleName(text);
   show();
+#endif
+}
+
+QAccessibleInterface* Announcer::Accessible(const QString& /*className*/, QObject* object) {
+  auto* announcer = qobject_cast<Announcer*>(object);
+  return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
 }
 
 void Announcer::paintEvent(QPaintEvent* /*event*/) {}

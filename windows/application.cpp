@@ -3,18 +3,26 @@
 
 #include "application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "about_dialog.h"
+#include "announcer.h"
 #include "pictures.h"
 #include "style.h"
 
 namespace moxula {
 
 bool PrepareApplication(QApplication& application) {
-  // Before any window is built: a widget takes its style when it is made.
+  // Before any window is built: a widget takes its style when it is made,
+  // and an object its accessible interface when it is first asked for one,
+  // which may be while it is being built.
   QApplication::setStyle(new ProgramStyle(QApplication::style()));
+  // (Qt keeps each factory once, however often it is installed.)
+  QAccessible::installFactory(&frmAbout::Accessible);
+  QAccessible::installFactory(&Announcer::Accessible);
   QApplication::setApplicationName(kApplicationTitle);
   QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
   QApplication::setWindowIcon(ApplicationIcon());

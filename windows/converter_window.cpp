@@ -134,9 +134,12 @@ ConverterState& Form1::StateWithBoxTexts() {
 }
 
 // Shows what a rule wrote into `rewritten`, and has a screen reader speak it
-// once: the announcer says each new result by itself, and the typed box's
-// description keeps it for when the user asks where the focus is. The
-// rewritten box's own description, about an amount now gone, is cleared.
+// once: the announcer says each new result by itself. Where the announcer is
+// a notification, the typed box's description keeps the result too, for
+// when the user asks where the focus is, and the rewritten box's own, about
+// an amount now gone, is cleared. Where Qt announces, the descriptions are
+// left alone: screen readers that hear announcements also speak every
+// change of the focused box's description, and would say each result twice.
 // Only what changes is set, so that a release that changes nothing speaks
 // nothing.
 void Form1::ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string& text,
@@ -144,9 +147,11 @@ void Form1::ShowResult(AmountBox* typed, AmountBox* rewritten, const std::string
   const QString shown = QString::fromStdString(text);
   rewritten->showText(shown);
   const QString spoken = Spoken(shown, unit, unitOfOne);
-  if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
-  if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
-  announcer_->announce(spoken);
+  if (!Announcer::kQtAnnounces) {
+    if (!rewritten->accessibleDescription().isEmpty()) rewritten->setAccessibleDescription({});
+    if (typed->accessibleDescription() != spoken) typed->setAccessibleDescription(spoken);
+  }
+  announcer_->announce(spoken, typed);
 }
 
 void Form1::Euros_KeyUp(std::uint16_t KeyCode, std::uint16_t Shift) {

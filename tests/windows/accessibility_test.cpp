@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// What assistive technology is told: the result of every conversion in the
-// description of the box being typed in, and shown as a notification that a
-// screen reader speaks by itself, once for each new result; the About
-// dialog's picture and word mark by name, and its texts in its description.
+// What assistive technology is told: the result of every conversion, given
+// once for each new result for a screen reader to speak by itself (as Qt's
+// announcement from Qt 6.8 on, as a notification before, when it is kept in
+// the description of the box being typed in as well); the About dialog's
+// picture and word mark by name, and its texts in its description.
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -29,7 +30,8 @@ using testing::OtherBoxName;
 // The description changes Qt announced, in order, for any object.
 QList<QPair<QObject*, QString>> announced;
 
-// The texts of the notifications Qt showed, in order, for any object.
+// What Qt handed a screen reader to speak by itself, in order, for any
+// object: its announcements, or the texts of the notifications it showed.
 QStringList notified;
 
 void NoteEvent(QAccessibleEvent* event) {
@@ -40,6 +42,10 @@ void NoteEvent(QAccessibleEvent* event) {
   if (event->type() == QAccessible::ObjectShow && target &&
       target->role() == QAccessible::Notification)
     notified.append(target->text(QAccessible::Name));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement)
+    notified.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+#endif
 }
 
 // The names of an interface's children, in order.
@@ -131,16 +137,23 @@ class AccessibilityTest : public QObject {
     QTest::keyClicks(typed, keys);
 
     QCOMPARE(other->text(), shown);
-    QCOMPARE(typed->accessibleDescription(), spoken);
-    QCOMPARE(QAccessible::queryAccessibleInterface(typed)->text(QAccessible::Description), spoken);
-    QVERIFY(!announced.isEmpty());
-    QCOMPARE(announced.last(), qMakePair(static_cast<QObject*>(typed), spoken));
     QVERIFY(!notified.isEmpty());
     QCOMPARE(notified.last(), spoken);
+    // Where Qt announces, a description would be spoken as well.
+    const QString described = Announcer::kQtAnnounces ? QString() : spoken;
+    QCOMPARE(typed->accessibleDescription(), described);
+    QCOMPARE(QAccessible::queryAccessibleInterface(typed)->text(QAccessible::Description),
+             described);
+    if (Announcer::kQtAnnounces) {
+      QCOMPARE(announced.size(), 0);
+    } else {
+      QVERIFY(!announced.isEmpty());
+      QCOMPARE(announced.last(), qMakePair(static_cast<QObject*>(typed), spoken));
+    }
   }
 
-  // Each result is shown as a notification once, when it differs from the
-  // last one shown; a release that leaves it as it was shows nothing.
+  // Each result is given once, when it differs from the last one given; a
+  // release that leaves it as it was gives nothing.
   void notifiesEachNewResultOnce_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");  // then Left, Shift and End, which change nothing
@@ -185,9 +198,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(notified, expected);
   }
 
-  // The notification speaks and does nothing else: nothing of it is seen,
+  // The announcer speaks and does nothing else: nothing of it is seen,
   // clicked or reached with Tab, and nothing is said before the first result.
-  void theNotificationIsOnlyHeard() {
+  void theAnnouncerIsOnlyHeard() {
     Form1 window(kSpain);
     notified.clear();
     window.show();
@@ -200,14 +213,20 @@ class AccessibilityTest : public QObject {
     const QImage before = window.grab(place).toImage();
     QTest::keyClick(euros, 'x');
     QCOMPARE(notified, QStringList{"0 pesetas"});
-    QVERIFY(announcer->isVisible());
+    // Qt's announcement needs no widget shown.
+    QCOMPARE(announcer->isVisible(), !Announcer::kQtAnnounces);
     QCOMPARE(window.grab(place).toImage(), before);
 
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("0 pesetas"));
+    // Where Qt announces, nothing of it is left for a screen reader to find.
+    if (Announcer::kQtAnnounces) {
+      QVERIFY(notification->state().invisible);
+    } else {
+      QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("0 pesetas"));
+      QCOMPARE(notification->rect().size(), QSize(1, 1));
+    }
     QVERIFY(!notification->state().focusable);
-    QCOMPARE(notification->rect().size(), QSize(1, 1));
     QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
     for (int i = 0; i < 4; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -222,16 +241,23 @@ class AccessibilityTest : public QObject {
     AmountBox* euros = Child<AmountBox>(window, "Euros");
     AmountBox* pesetas = Child<AmountBox>(window, "Pesetas");
     announced.clear();
+    notified.clear();
     QTest::keyClick(euros, '2');
-    QCOMPARE(announced.size(), 1);
     // A key that changes nothing (Shift) says nothing new.
     QTest::keyClick(euros, Qt::Key_Shift);
-    QCOMPARE(announced.size(), 1);
+    QCOMPARE(notified, QStringList{"333 pesetas"});
+    QCOMPARE(announced.size(), Announcer::kQtAnnounces ? 0 : 1);
 
     // Typing in the other box moves the result there, and the first box no
     // longer speaks of an amount that has gone.
     pesetas->setFocus();
     QTest::keyClick(pesetas, '1');  // 3331 pesetas
+    if (Announcer::kQtAnnounces) {
+      // Nothing is described, so nothing is said twice.
+      QCOMPARE(announced.size(), 0);
+      QCOMPARE(notified.last(), QStringLiteral("20,02 euros"));
+      return;
+    }
     QCOMPARE(pesetas->accessibleDescription(), QStringLiteral("20,02 euros"));
     QCOMPARE(euros->accessibleDescription(), QString());
     QCOMPARE(announced.size(), 3);
