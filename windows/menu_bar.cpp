@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <algorithm>
+#include <utility>
 
 namespace moxula {
 
@@ -38,7 +39,30 @@ void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
 
 // The bar watches its window already, for Alt. Qt's own handling of Alt gives
 // the focus back on Escape; this tells where from when a command takes it.
+// While a command waits for its key to be let go, the bar watches every
+// event of the application too.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (chosen_) {
+    switch (event->type()) {
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != chosenKey_ || key->isAutoRepeat()) break;
+        RunChosen();
+        return true;  // the key was the command's
+      }
+      case QEvent::KeyPress:  // another key first: the command goes before it
+        if (static_cast<const QKeyEvent*>(event)->key() != chosenKey_) RunChosen();
+        break;
+      case QEvent::ApplicationStateChange:  // the release will not come here
+        if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() !=
+            Qt::ApplicationActive) {
+          RunChosen();
+        }
+        break;
+      default:
+        break;
+    }
+  }
   if (watched == window() && event->type() == QEvent::ShortcutOverride &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && QApplication::focusWidget() != this) {
     returnFocus_ = QApplication::focusWidget();
@@ -93,7 +117,7 @@ void MenuBar::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
     GiveKeyboardBack();
-    current->activate(QAction::Trigger);
+    if (!event->isAutoRepeat()) RunOnRelease(current, key);
   } else if (event->matches(QKeySequence::Cancel)) {
     GiveKeyboardBack();
   } else {
@@ -101,6 +125,20 @@ void MenuBar::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
+}
+
+// Every event passes the bar until the key is let go, wherever the focus is
+// by then.
+void MenuBar::RunOnRelease(QAction* command, int key) {
+  chosen_ = command;
+  chosenKey_ = key;
+  qApp->installEventFilter(this);
+}
+
+void MenuBar::RunChosen() {
+  qApp->removeEventFilter(this);
+  const QPointer<QAction> command = std::exchange(chosen_, nullptr);
+  if (command) command->activate(QAction::Trigger);
 }
 
 // Qt gives the focus back when the bar is left with Escape, but not when a

@@ -16,6 +16,10 @@ namespace moxula {
 //  - takes the keyboard on F10, whatever the style says of Alt: Left and
 //    Right move, Return chooses, Escape (or F10 again) gives the focus back
 //    to where it was;
+//  - runs a command chosen with a key once the key is let go, as a button
+//    pressed with Space clicks on its release: a screen reader then hears
+//    the key before what the command opens, and does not cut that short to
+//    echo it;
 //  - tells when a change of font or style may have changed its height.
 class MenuBar final : public QMenuBar {
   Q_OBJECT
@@ -38,9 +42,13 @@ class MenuBar final : public QMenuBar {
   void ToggleKeyboard();
   void TakeKeyboard();
   void GiveKeyboardBack();
+  void RunOnRelease(QAction* command, int key);
+  void RunChosen();
 
   QPointer<QWidget> returnFocus_;  // where the focus was when the bar took the keyboard
   bool keyboardFromF10_ = false;   // the bar holds the keyboard, taken on F10
+  QPointer<QAction> chosen_;       // chosen with `chosenKey_`, which is still held
+  int chosenKey_ = 0;
 };
 
 }  // namespace moxula

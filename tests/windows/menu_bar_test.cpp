@@ -171,6 +171,47 @@ class MenuBarTest : public QObject {
     }
   }
 
+  // A command chosen with Return runs once the key is let go, whichever
+  // widget has the focus by then; the release is the command's, not the box's.
+  void runsACommandChosenFromTheKeyboardWhenItsKeyIsLetGo() {
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* euros = Child<AmountBox>(window, "Euros");
+    euros->setFocus();
+    QString opened;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = dialog->windowTitle();
+        dialog->accept();
+      }
+    });
+    watcher.start(10);
+    QSignalSpy released(euros, &AmountBox::keyReleased);
+    QTest::keyClick(euros, Qt::Key_F10);
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyPress(window.menuBar(), Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(opened, QString());
+    QCOMPARE(QApplication::focusWidget(), euros);
+    QTest::keyRelease(euros, Qt::Key_Return);
+    QCOMPARE(opened, QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(released.count(), 0);
+    // Held down, the key repeats, and the command still runs once.
+    opened.clear();
+    window.activateWindow();  // which the offscreen platform leaves to the program
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(euros, Qt::Key_F10);
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyPress(window.menuBar(), Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(euros, &repeat);
+    QCOMPARE(opened, QString());
+    QTest::keyRelease(euros, Qt::Key_Return);
+    QCOMPARE(opened, QStringLiteral("Acerca de Moxula"));
+  }
+
   void highlightsTheSelectedCommand_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("way");
