@@ -13,8 +13,9 @@ inline constexpr char kApplicationTitle[] = "Moxula";
 
 // Gives the application the program's style and the accessible interfaces
 // of its windows, names it, gives it its icon and loads Qt's Spanish texts,
-// so that the boxes' context menus speak Spanish too. Called once, before any window is built.
-// Returns whether the translation was found; the program runs without it.
+// so that the boxes' context menus speak Spanish too. Called once, before
+// any window is built. Returns whether the translation was found; the
+// program runs without it.
 bool PrepareApplication(QApplication& application);
 
 }  // namespace moxula

@@ -107,18 +107,24 @@ void MenuBar::GiveKeyboardBack() {
 // Right, but chooses with Return and leaves with Escape only in its own
 // keyboard mode, which styles without Alt navigation never enter. Here the
 // focus goes back before the command runs, so that it is in the box while
-// the About dialog is open and when it closes.
+// the About dialog is open and when it closes. In QMenuBar's own keyboard
+// mode, entered on Alt, a command chosen with a key waits for its release
+// too.
 void MenuBar::keyPressEvent(QKeyEvent* event) {
   QAction* current = activeAction();
+  const int key = event->key();
+  const bool choosing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (current && choosing && (keyboardFromF10_ || hasFocus())) {
+    GiveKeyboardBack();
+    if (!event->isAutoRepeat()) RunOnRelease(current, key);
+    event->accept();
+    return;
+  }
   if (!keyboardFromF10_ || !current) {
     QMenuBar::keyPressEvent(event);
     return;
   }
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-    GiveKeyboardBack();
-    if (!event->isAutoRepeat()) RunOnRelease(current, key);
-  } else if (event->matches(QKeySequence::Cancel)) {
+  if (event->matches(QKeySequence::Cancel)) {
     GiveKeyboardBack();
   } else {
     QMenuBar::keyPressEvent(event);

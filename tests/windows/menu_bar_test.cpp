@@ -171,9 +171,16 @@ class MenuBarTest : public QObject {
     }
   }
 
+  void runsACommandChosenFromTheKeyboardWhenItsKeyIsLetGo_data() {
+    QTest::addColumn<int>("entering");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+  }
+
   // A command chosen with Return runs once the key is let go, whichever
   // widget has the focus by then; the release is the command's, not the box's.
   void runsACommandChosenFromTheKeyboardWhenItsKeyIsLetGo() {
+    QFETCH(int, entering);
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -189,7 +196,7 @@ class MenuBarTest : public QObject {
     });
     watcher.start(10);
     QSignalSpy released(euros, &AmountBox::keyReleased);
-    QTest::keyClick(euros, Qt::Key_F10);
+    QTest::keyClick(euros, Qt::Key(entering));
     QTest::keyClick(window.menuBar(), Qt::Key_Right);
     QTest::keyPress(window.menuBar(), Qt::Key_Return);
     QTest::qWait(50);
@@ -202,7 +209,7 @@ class MenuBarTest : public QObject {
     opened.clear();
     window.activateWindow();  // which the offscreen platform leaves to the program
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(euros, Qt::Key_F10);
+    QTest::keyClick(euros, Qt::Key(entering));
     QTest::keyClick(window.menuBar(), Qt::Key_Right);
     QTest::keyPress(window.menuBar(), Qt::Key_Return);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
