@@ -7,15 +7,29 @@
 #include <QAccessibleWidget>
 
 namespace moxula {
+namespace {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("announcer"));
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setGeometry(0, 0, 1, 1);
-  hide();  // explicitly, so that showing the window does not show it
-}
+// One text shown as a notification.
+class Notice final : public QWidget {
+  Q_OBJECT
+
+ public:
+  Notice(const QString& text, QWidget* area) : QWidget(area) {
+    setObjectName(QStringLiteral("notice"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(0, 0, 1, 1);
+    setAccessibleName(text);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {}
+};
+
+}  // namespace
+
+Announcer::Announcer(QWidget* area) : QObject(area), area_(area) {}
 
 void Announcer::announce(const QString& text, QWidget* about) {
   if (!spoken_.isNull() && spoken_ == text) return;
@@ -25,17 +39,20 @@ void Announcer::announce(const QString& text, QWidget* about) {
   QAccessible::updateAccessibility(&event);
 #else
   Q_UNUSED(about);
-  hide();
-  setAccessibleName(text);
-  show();
+  if (notice_) {
+    notice_->hide();
+    notice_->deleteLater();
+  }
+  notice_ = new Notice(text, area_);
+  notice_->show();
 #endif
 }
 
 QAccessibleInterface* Announcer::Accessible(const QString& /*className*/, QObject* object) {
-  auto* announcer = qobject_cast<Announcer*>(object);
-  return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
+  auto* notice = qobject_cast<Notice*>(object);
+  return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
 }
 
-void Announcer::paintEvent(QPaintEvent* /*event*/) {}
-
 }  // namespace moxula
+
+#include "announcer.moc"

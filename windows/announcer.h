@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// A notice that a screen reader speaks as soon as it appears.
+// Texts that a screen reader speaks as soon as they are given.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -14,19 +16,23 @@ namespace moxula {
 // Has a screen reader speak a text by itself, whatever has the focus.
 //
 // From Qt 6.8 on, Qt hands assistive technology an announcement for that,
-// and this widget, never shown, only sends it, from the control it is about:
-// a screen reader may drop announcements that follow each other closely,
-// but not those from the control with the focus. Before, it is an invisible
-// one-pixel widget that assistive technology sees as a notification, which
-// screen readers speak when it is shown; so each new text is given by hiding
-// the notice, naming it with the text and showing it again. It draws
-// nothing, never takes the focus, lets the mouse through and starts hidden,
-// so that nothing is spoken before the first text.
-class Announcer final : public QWidget {
+// sent from the control the text is about: a screen reader may drop
+// announcements that follow each other closely, but not those from the
+// control with the focus.
+//
+// Before, each text is shown as a notification, which screen readers speak
+// when it is shown: an invisible one-pixel widget, named "notice", in the
+// area the announcer was given. It draws nothing, never takes the focus and
+// lets the mouse through. Each text gets a notice of its own, and the one
+// before goes: a screen reader reads a notice's name when it comes to the
+// event of its showing, which may be after the next text was given, and a
+// notice that had been renamed would have it speak the newer text twice.
+class Announcer final : public QObject {
   Q_OBJECT
 
  public:
-  explicit Announcer(QWidget* parent);
+  // Notices, where there are any, go in `area`.
+  explicit Announcer(QWidget* area);
 
   // Has `text`, about the control `about`, spoken, unless it is what was
   // spoken last.
@@ -35,14 +41,12 @@ class Announcer final : public QWidget {
   // Whether Qt announces through its own event rather than a notification.
   static constexpr bool kQtAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
-  // The notification as assistive technology sees it, for
-  // QAccessible::installFactory().
+  // A notice as assistive technology sees it, for QAccessible::installFactory().
   static QAccessibleInterface* Accessible(const QString& className, QObject* object);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
+  QWidget* area_;
+  QPointer<QWidget> notice_;  // the last text's notice
   QString spoken_;
 };
 

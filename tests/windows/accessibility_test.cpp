@@ -200,38 +200,53 @@ class AccessibilityTest : public QObject {
 
   // The announcer speaks and does nothing else: nothing of it is seen,
   // clicked or reached with Tab, and nothing is said before the first result.
+  // Where it shows notices, each text has one of its own, and only the last
+  // one stays: a screen reader that comes late to the showing of one reads
+  // the text it was shown with, never a newer one.
   void theAnnouncerIsOnlyHeard() {
     Form1 window(kSpain);
     notified.clear();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(notified.isEmpty());
-    auto* announcer = Child<Announcer>(window, "announcer");
-    QVERIFY(announcer->isHidden());
+    const auto notices = [&] { return window.findChildren<QWidget*>(QStringLiteral("notice")); };
+    QVERIFY(notices().isEmpty());
     AmountBox* euros = Child<AmountBox>(window, "Euros");
-    const QRect place(announcer->mapTo(&window, QPoint(0, 0)), QSize(1, 1));
+    // Where a notice goes: the top-left pixel of the client area.
+    const QRect place(window.centralWidget()->mapTo(&window, QPoint(0, 0)), QSize(1, 1));
     const QImage before = window.grab(place).toImage();
     QTest::keyClick(euros, 'x');
     QCOMPARE(notified, QStringList{"0 pesetas"});
-    // Qt's announcement needs no widget shown.
-    QCOMPARE(announcer->isVisible(), !Announcer::kQtAnnounces);
     QCOMPARE(window.grab(place).toImage(), before);
-
-    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    // Where Qt announces, nothing of it is left for a screen reader to find.
     if (Announcer::kQtAnnounces) {
-      QVERIFY(notification->state().invisible);
-    } else {
-      QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("0 pesetas"));
-      QCOMPARE(notification->rect().size(), QSize(1, 1));
+      QVERIFY(notices().isEmpty());  // Qt's announcement needs no widget
+      return;
     }
+    QCOMPARE(notices().size(), 1);
+    QWidget* first = notices().first();
+    QVERIFY(first->isVisible());
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(first);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("0 pesetas"));
+    QCOMPARE(notification->rect().size(), QSize(1, 1));
     QVERIFY(!notification->state().focusable);
-    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
     for (int i = 0; i < 4; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY(qobject_cast<AmountBox*>(QApplication::focusWidget()));
     }
+
+    const QPointer<QWidget> gone(first);
+    euros->setFocus();
+    QTest::keyClicks(euros, "\b2");
+    QCOMPARE(notified, (QStringList{"0 pesetas", "333 pesetas"}));
+    QVERIFY(gone);  // until the event loop deletes it
+    QVERIFY(!gone->isVisible());
+    QCOMPARE(gone->accessibleName(), QStringLiteral("0 pesetas"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(gone.isNull());
+    QCOMPARE(notices().size(), 1);
+    QCOMPARE(notices().first()->accessibleName(), QStringLiteral("333 pesetas"));
   }
 
   void announcesOnlyWhatChanged() {
