@@ -367,17 +367,10 @@ void AmountBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   // The paste command, by its name where Qt names the commands (from Qt 6.8
   // on, at the latest), or else by its text before its shortcut.
-  const QList<QAction*> actions = menu->actions();
   const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-  const bool named = std::any_of(actions.begin(), actions.end(), [](const QAction* action) {
-    return !action->objectName().isEmpty();
-  });
-  const auto isPaste = [&](const QAction* action) {
-    return named ? action->objectName() == QLatin1String("edit-paste")
-                 : action->text().section(QLatin1Char('\t'), 0, 0) == pasteText;
-  };
-  for (QAction* action : actions) {
-    if (isPaste(action)) {
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
       disconnect(action, nullptr, this, nullptr);
       connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }

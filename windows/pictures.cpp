@@ -10,9 +10,12 @@
 #include <initializer_list>
 
 namespace moxula {
+namespace {
 
-// Left to guess the format, Qt would first load and ask each of its image
-// plugins, which costs more at start-up than decoding the pictures.
+// An icon of the PNG pictures in `files`, read with Qt's built-in PNG
+// reader; a null icon should one of them be missing or unreadable. Left to
+// guess the format, Qt would first load and ask each of its image plugins,
+// which costs more at start-up than decoding the pictures.
 QIcon PngIcon(const QStringList& files) {
   QIcon icon;
   for (const QString& file : files) {
@@ -24,8 +27,6 @@ QIcon PngIcon(const QStringList& files) {
   }
   return icon;
 }
-
-namespace {
 
 // The program's own pictures, ":/<name>.png".
 QIcon FromPngs(std::initializer_list<const char*> names) {

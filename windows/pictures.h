@@ -4,13 +4,8 @@
 #pragma once
 
 #include <QIcon>
-#include <QStringList>
 
 namespace moxula {
-
-// An icon of the PNG pictures in `files`, read with Qt's built-in PNG
-// reader; a null icon should one of them be missing or unreadable.
-QIcon PngIcon(const QStringList& files);
 
 // A white euro sign on a light-blue ground, at 16, 32 and 48 pixels, and at
 // 64, 128 and 256 as well where a screen has more than one device pixel to the

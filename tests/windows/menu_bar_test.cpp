@@ -37,6 +37,25 @@ int PixelsOf(const QImage& image, const QRect& rect, QColor colour) {
   return count;
 }
 
+// Notes the title of the About dialog and closes it, once it is up.
+class AboutWatcher {
+ public:
+  AboutWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = dialog->windowTitle();
+        dialog->accept();
+      }
+    });
+    timer_.start(10);
+  }
+
+  QString opened;  // the title of the dialog last closed, or nothing
+
+ private:
+  QTimer timer_;
+};
+
 // The application's style, but one in which Alt does not move into the menu
 // bar, as in styles that leave the keyboard to the desktop.
 class NoAltNavigationStyle final : public QProxyStyle {
@@ -118,16 +137,7 @@ class MenuBarTest : public QObject {
     AmountBox* start = Child<AmountBox>(window, qPrintable(box));
     start->setFocus();
 
-    // Notes and closes the About dialog once it is up.
-    QString opened;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        opened = dialog->windowTitle();
-        dialog->accept();
-      }
-    });
-    watcher.start(10);
+    AboutWatcher about;
 
     QAction* selectedOnEntry = nullptr;
     bool barHadFocus = false;
@@ -146,11 +156,11 @@ class MenuBarTest : public QObject {
     if (chosen == "Salir") {
       QCOMPARE(exitCode, 0);
       QVERIFY(!window.isVisible());
-      QCOMPARE(opened, QString());
+      QCOMPARE(about.opened, QString());
       return;
     }
     QCOMPARE(exitCode, 1);
-    QCOMPARE(opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(about.opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
     // Out of the bar, with the focus back where it was and nothing selected
     // (or, when the window has yet to be activated again, about to be).
     QCOMPARE(window.focusWidget(), start);
@@ -159,7 +169,7 @@ class MenuBarTest : public QObject {
     // No access keys and no shortcut keys: letters go to the box.
     QTest::keyClick(start, Qt::Key_A, Qt::AltModifier);
     QTest::keyClick(start, Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(about.opened, chosen.isEmpty() ? QString() : QStringLiteral("Acerca de Moxula"));
     QVERIFY(window.isVisible());
     // Nothing of the way out is left over: the same key takes the bar again.
     if (window.isActiveWindow()) {
@@ -186,37 +196,31 @@ class MenuBarTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     AmountBox* euros = Child<AmountBox>(window, "Euros");
     euros->setFocus();
-    QString opened;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        opened = dialog->windowTitle();
-        dialog->accept();
-      }
-    });
-    watcher.start(10);
+    AboutWatcher about;
     QSignalSpy released(euros, &AmountBox::keyReleased);
-    QTest::keyClick(euros, Qt::Key(entering));
-    QTest::keyClick(window.menuBar(), Qt::Key_Right);
-    QTest::keyPress(window.menuBar(), Qt::Key_Return);
+    // Into the bar, over to "Acerca de..." and Return pressed there.
+    const auto pressReturnOnAutor = [&] {
+      QTest::keyClick(euros, Qt::Key(entering));
+      QTest::keyClick(window.menuBar(), Qt::Key_Right);
+      QTest::keyPress(window.menuBar(), Qt::Key_Return);
+    };
+    pressReturnOnAutor();
     QTest::qWait(50);
-    QCOMPARE(opened, QString());
+    QCOMPARE(about.opened, QString());
     QCOMPARE(QApplication::focusWidget(), euros);
     QTest::keyRelease(euros, Qt::Key_Return);
-    QCOMPARE(opened, QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(about.opened, QStringLiteral("Acerca de Moxula"));
     QCOMPARE(released.count(), 0);
     // Held down, the key repeats, and the command still runs once.
-    opened.clear();
+    about.opened.clear();
     window.activateWindow();  // which the offscreen platform leaves to the program
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(euros, Qt::Key(entering));
-    QTest::keyClick(window.menuBar(), Qt::Key_Right);
-    QTest::keyPress(window.menuBar(), Qt::Key_Return);
+    pressReturnOnAutor();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
     QApplication::sendEvent(euros, &repeat);
-    QCOMPARE(opened, QString());
+    QCOMPARE(about.opened, QString());
     QTest::keyRelease(euros, Qt::Key_Return);
-    QCOMPARE(opened, QStringLiteral("Acerca de Moxula"));
+    QCOMPARE(about.opened, QStringLiteral("Acerca de Moxula"));
   }
 
   void highlightsTheSelectedCommand_data() {
