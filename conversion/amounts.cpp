@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "characters.h"
+
 namespace moxula {
 namespace {
 
@@ -18,15 +20,6 @@ using namespace std::string_view_literals;
 constexpr double kScale = 10'000.0;  // ten-thousandths in a unit
 // 2^63 and -2^63 are exact doubles; the counts that fit lie in [-2^63, 2^63).
 constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
-
-constexpr std::string_view kRightSingleQuote = "\u2019";
-constexpr std::string_view kArabicDecimal = "\u066B";
-constexpr std::string_view kArabicThousands = "\u066C";
-constexpr std::string_view kMinusSign = "\u2212";
-// Spaces that a keyboard, a word processor or a locale puts between groups.
-constexpr std::array<std::string_view, 4> kSpaces = {" ", "\u00A0", "\u202F", "\u2009"};
-// Bidi marks that right-to-left locales put into their signs.
-constexpr std::array<std::string_view, 3> kMarks = {"\u061C", "\u200E", "\u200F"};
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -37,7 +30,7 @@ std::size_t SpaceLength(std::string_view rest) {
   if (rest.empty()) return 0;
   if (rest[0] == ' ') return 1;
   if (IsAscii(rest[0])) return 0;  // as most texts are
-  for (const std::string_view space : kSpaces) {
+  for (const std::string_view space : kGroupSpaces) {
     if (rest.starts_with(space)) return space.size();
   }
   return 0;
@@ -49,19 +42,19 @@ bool IsSpace(std::string_view text) { return !text.empty() && SpaceLength(text) 
 // The length of the bidi mark that starts `rest`, or 0.
 std::size_t MarkLength(std::string_view rest) {
   if (rest.empty() || IsAscii(rest[0])) return 0;  // as most texts are
-  for (const std::string_view mark : kMarks) {
+  for (const std::string_view mark : kSignMarks) {
     if (rest.starts_with(mark)) return mark.size();
   }
   return 0;
 }
 
 // A locale's sign without the bidi marks at either end.
-std::string_view WithoutMarks(std::string_view sign) {
+std::string_view WithoutEndMarks(std::string_view sign) {
   while (const std::size_t length = MarkLength(sign)) sign.remove_prefix(length);
   // Every mark ends in a byte that is not ASCII.
   for (bool trimmed = !sign.empty() && !IsAscii(sign.back()); trimmed;) {
     trimmed = false;
-    for (const std::string_view mark : kMarks) {
+    for (const std::string_view mark : kSignMarks) {
       if (sign.ends_with(mark)) {
         sign.remove_suffix(mark.size());
         trimmed = true;
@@ -130,12 +123,13 @@ Tokens<2> Decimals(std::string_view decimal, std::string_view group) {
 // The group separators of the locale's kind, none of them a decimal one.
 Tokens<4> LocaleGroups(std::string_view group, const Tokens<2>& decimals) {
   if (IsSpace(group)) {
-    return Tokens<4>({decimals.Unless(kSpaces[0]), decimals.Unless(kSpaces[1]),
-                      decimals.Unless(kSpaces[2]), decimals.Unless(kSpaces[3])});
+    return Tokens<4>({decimals.Unless(kGroupSpaces[0]), decimals.Unless(kGroupSpaces[1]),
+                      decimals.Unless(kGroupSpaces[2]), decimals.Unless(kGroupSpaces[3])});
   }
-  const std::string_view standIn = group == kRightSingleQuote  ? "'"sv
-                                   : group == kArabicThousands ? ","sv
-                                                               : ""sv;
+  std::string_view standIn;
+  for (const auto& [separator, ascii] : kGroupStandIns) {
+    if (group == separator) standIn = ascii;
+  }
   return Tokens<4>({decimals.Unless(group), decimals.Unless(standIn), ""sv, ""sv});
 }
 
@@ -150,8 +144,8 @@ class Vocabulary {
         decimals_(Decimals(conventions.decimal, conventions.group)),
         groups_(LocaleGroups(conventions.group, decimals_)),
         spacesGroup_(!IsSpace(conventions.group) && !IsSpace(conventions.decimal)),
-        minus_({"-"sv, kMinusSign, WithoutMarks(conventions.minus)}),
-        plus_({minus_.Unless("+"sv), minus_.Unless(WithoutMarks(conventions.plus))}),
+        minus_({"-"sv, kMinusSign, WithoutEndMarks(conventions.minus)}),
+        plus_({minus_.Unless("+"sv), minus_.Unless(WithoutEndMarks(conventions.plus))}),
         // ASCII digits are read as ASCII whatever the locale says.
         digits_(LocalDigits(conventions)) {}
 

@@ -54,7 +54,8 @@ NumberConventions Conventions(const std::uint8_t* header) {
   conventions.group = kGroups[header[0] / kDecimals.size() % kGroups.size()];
   const char32_t zero = kZeros[header[1] % kZeros.size()];
   for (std::size_t d = 0; d < 10; ++d) {
-    conventions.digits[d] = moxula::EncodeUtf8(std::u32string(1, zero + static_cast<char32_t>(d)));
+    conventions.digits[d].clear();
+    moxula::AppendUtf8(conventions.digits[d], zero + static_cast<char32_t>(d));
   }
   const auto [primary, secondary] = kGroupSizes[header[1] / kZeros.size() % kGroupSizes.size()];
   conventions.primaryGroup = primary;
