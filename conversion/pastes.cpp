@@ -112,6 +112,27 @@ std::string TakeSign(std::string_view& text, const NumberConventions& convention
   return {};
 }
 
+// Whether `text` ends in a digit, ASCII or the locale's.
+bool EndsInDigit(std::string_view text, const NumberConventions& conventions) {
+  if (!text.empty() && text.back() >= '0' && text.back() <= '9') return true;
+  return std::any_of(
+      conventions.digits.begin(), conventions.digits.end(),
+      [&](const std::string& digit) { return !digit.empty() && text.ends_with(digit); });
+}
+
+// Takes off a minus (ASCII or U+2212) that follows the last digit, as
+// accounting programs write a negative amount.
+bool TakeTrailingMinus(std::string_view& text, const NumberConventions& conventions) {
+  for (const std::string_view minus : {std::string_view("-"), kMinusSign}) {
+    if (!text.ends_with(minus)) continue;
+    const std::string_view rest = text.substr(0, text.size() - minus.size());
+    if (!EndsInDigit(rest, conventions)) return false;
+    text = rest;
+    return true;
+  }
+  return false;
+}
+
 // Step 4 of the contract, on a text already without marks, blanks at its
 // ends and controls.
 std::string CleanAmount(std::string_view text, BoxCurrency currency,
@@ -125,6 +146,8 @@ std::string CleanAmount(std::string_view text, BoxCurrency currency,
       text = inside;
       negative = true;
     }
+  } else {
+    negative = TakeTrailingMinus(text, conventions);
   }
   std::string sign = negative ? "-" : TakeSign(text, conventions);
   if (!marked && !sign.empty()) TakeMark(text, currency, false);

@@ -4,10 +4,10 @@
 //
 // Amounts copied from spreadsheets, web pages and terminals carry more than
 // the number: a line break, invisible marks, a currency sign or unit, the
-// parentheses of an accounting negative, a blank after the sign. Cleaning
-// takes off what is plainly not part of the amount and never changes the
-// amount that is left; whatever cannot be cleaned goes in as it was copied,
-// where the conversion rules read it like any typed text.
+// parentheses or the trailing minus of an accounting negative, a blank after
+// the sign. Cleaning takes off what is plainly not part of the amount and
+// never changes the amount that is left; whatever cannot be cleaned goes in
+// as it was copied, where the conversion rules read it like any typed text.
 #pragma once
 
 #include <cstddef>
@@ -54,9 +54,11 @@ struct Paste {
 //        ignoring the case of ASCII letters: for euros "€", "EUR", "euro",
 //        "euros"; for pesetas "₧" (U+20A7), "Pts", "Pts.", "pta", "ptas",
 //        "ptas.", "peseta", "pesetas", "ESP";
-//     b. parentheses around all the rest, an accounting negative, which
-//        become a leading ASCII minus; where step a took off no mark
-//        outside them, it is tried on what they hold;
+//     b. the two ways accounting writes a negative amount, which become a
+//        leading ASCII minus: parentheses around all the rest (where step
+//        a took off no mark outside them, it is tried on what they hold),
+//        or else a minus, ASCII or U+2212, right after the last digit
+//        ("1.234,56-");
 //     c. the blanks after a leading sign (ASCII minus or plus, U+2212, or
 //        the locale's own signs less their bidi marks);
 //     d. where no mark has been taken off yet, one right after that sign

@@ -6,8 +6,9 @@
 //
 // Properties: what goes in fits the room and holds no control character or
 // line break; a paste that reads as a number goes in as a text that reads as
-// the same number, or not at all; and the other currency's sign is never
-// taken off.
+// the same number, or not at all, and so does one with an accounting
+// minus after its digits, as the negative number; and the other currency's
+// sign is never taken off.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,8 @@ std::size_t Utf16Length(std::string_view text) {
   return units;
 }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool HoldsControlOrLineBreak(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -89,6 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (before) {
     const moxula::Result<double> after = moxula::ReadNumber(inserted, conventions);
     if (!after || *after != *before) Fail("another number", pasted, inserted);
+  }
+  // An accounting negative: digits to digits that read as a number, then a
+  // minus. It goes in as the negative number.
+  for (const std::string_view minus : {std::string_view("-"), std::string_view("\u2212")}) {
+    if (!pasted.ends_with(minus)) continue;
+    const std::string_view number = pasted.substr(0, pasted.size() - minus.size());
+    if (number.empty() || !IsAsciiDigit(number.front()) || !IsAsciiDigit(number.back())) continue;
+    const moxula::Result<double> magnitude = moxula::ReadNumber(number, conventions);
+    if (!magnitude) continue;
+    const moxula::Result<double> after = moxula::ReadNumber(inserted, conventions);
+    if (!after || *after != -*magnitude) Fail("not the negative number", pasted, inserted);
   }
   return 0;
 }
