@@ -183,10 +183,10 @@ TEST(CleanPaste, NeverChangesAnAmountThatReads) {
   for (const std::string& pasted : pastes) {
     SCOPED_TRACE(pasted);
     const Result<double> before = ReadNumber(pasted, kSpain);
-    if (!before) continue;
+    ASSERT_TRUE(before.has_value());
     for (const std::size_t room : {std::size_t{13}, std::size_t{14}, std::size_t{40}}) {
       const Paste paste = CleanPaste(pasted, kPesetas, kSpain, room);
-      if (paste.outcome != Paste::Outcome::kInsert) continue;
+      ASSERT_EQ(paste.outcome, Paste::Outcome::kInsert) << room;
       const Result<double> after = ReadNumber(paste.text, kSpain);
       ASSERT_TRUE(after.has_value()) << paste.text;
       EXPECT_EQ(*after, *before) << paste.text;
