@@ -10,6 +10,7 @@
 
 #include "about_dialog.h"
 #include "announcer.h"
+#include "build_info.h"
 #include "pictures.h"
 #include "style.h"
 
@@ -24,7 +25,7 @@ bool PrepareApplication(QApplication& application) {
   QAccessible::installFactory(&frmAbout::Accessible);
   QAccessible::installFactory(&Announcer::Accessible);
   QApplication::setApplicationName(kApplicationTitle);
-  QApplication::setDesktopFileName(QStringLiteral(MOXULA_APP_ID));
+  QApplication::setDesktopFileName(QLatin1String(kAppId));
   QApplication::setWindowIcon(ApplicationIcon());
   auto* translator = new QTranslator(&application);
   if (!translator->load(QStringLiteral("qtbase_es"),

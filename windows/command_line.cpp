@@ -3,6 +3,8 @@
 
 #include "command_line.h"
 
+#include "build_info.h"
+
 namespace moxula {
 namespace {
 
@@ -41,9 +43,8 @@ QString Help(bool spanish) {
 }
 
 QString Version(bool spanish) {
-  return QStringLiteral("Moxula " MOXULA_VERSION
-                        "\n"
-                        "Copyright (C) 2026 Quorvel\n") +
+  return QStringLiteral("Moxula ") + QLatin1String(kVersion) +
+         QStringLiteral("\nCopyright (C) 2026 Quorvel\n") +
          (spanish ? QStringLiteral("Licencia MIT: <https://opensource.org/licenses/MIT>\n")
                   : QStringLiteral("License MIT: <https://opensource.org/licenses/MIT>\n"));
 }

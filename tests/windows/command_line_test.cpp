@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "build_info.h"
 #include "window_helpers.h"
 
 namespace moxula {
@@ -43,17 +44,17 @@ const QString kSpanishHelp = QStringLiteral(
     "programa de Qt.\n");
 
 // The release number is the build's own.
-const QString kEnglishVersion =
-    QStringLiteral("Moxula " MOXULA_VERSION
-                   "\n"
-                   "Copyright (C) 2026 Quorvel\n"
-                   "License MIT: <https://opensource.org/licenses/MIT>\n");
+const QString kEnglishVersion = QStringLiteral("Moxula ") + QLatin1String(kVersion) +
+                                QStringLiteral(
+                                    "\n"
+                                    "Copyright (C) 2026 Quorvel\n"
+                                    "License MIT: <https://opensource.org/licenses/MIT>\n");
 
-const QString kSpanishVersion =
-    QStringLiteral("Moxula " MOXULA_VERSION
-                   "\n"
-                   "Copyright (C) 2026 Quorvel\n"
-                   "Licencia MIT: <https://opensource.org/licenses/MIT>\n");
+const QString kSpanishVersion = QStringLiteral("Moxula ") + QLatin1String(kVersion) +
+                                QStringLiteral(
+                                    "\n"
+                                    "Copyright (C) 2026 Quorvel\n"
+                                    "Licencia MIT: <https://opensource.org/licenses/MIT>\n");
 
 }  // namespace
 
