@@ -4,7 +4,6 @@
 #include "amount_box.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -12,80 +11,15 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
+#include "text_fit.h"
+
 namespace moxula {
 
-// Qt's own maximum length also cuts the texts the program shows, so the limit
-// is a validator instead: QLineEdit validates every change and undoes the
-// ones it finds invalid. A text the program shows may be longer than the
-// limit. That allowance lasts while the box holds the program's text or one
-// reached from it by deleting, undoing and redoing; it ends at the user's
-// first insertion, and once the text is within the limit.
-class TypingLimit final : public QValidator {
- public:
-  TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-
-  int limit() const { return limit_; }
-
-  // The program is about to show `text`.
-  void startWith(const QString& text) {
-    held_.clear();
-    if (text.size() > limit_) held_.insert(text);
-    current_ = text;
-  }
-
-  // The box now holds `text`. Returns true when that ends the allowance: the
-  // undo history then still holds longer texts, which undo would bring back
-  // through a path where QLineEdit keeps a refused text and stops validating.
-  bool committed(const QString& text) {
-    current_ = text;
-    if (held_.isEmpty()) return false;
-    if (text.size() > limit_) {
-      held_.insert(text);
-      return false;
-    }
-    held_.clear();
-    return true;
-  }
-
-  // While set, the change being validated adds to the text.
-  void setInserting(bool inserting) { inserting_ = inserting; }
-
-  State validate(QString& input, int& /*pos*/) const override {
-    if (input.size() <= limit_) return Acceptable;
-    if (held_.isEmpty() || inserting_) return Invalid;
-    // Undo and redo return to a text held before; a deletion takes
-    // characters out of the current one.
-    return held_.contains(input) || IsTakenFrom(input, current_) ? Acceptable : Invalid;
-  }
-
- private:
-  // Whether `part` is `whole` with none, some or all of its characters taken out.
-  static bool IsTakenFrom(const QString& part, const QString& whole) {
-    qsizetype next = 0;
-    for (const QChar c : whole) {
-      if (next < part.size() && part[next] == c) ++next;
-    }
-    return next == part.size();
-  }
-
-  int limit_;
-  bool inserting_ = false;
-  QString current_;
-  QSet<QString> held_;  // while the allowance lasts: the texts held since the program's
-};
-
 namespace {
-
-// The smallest size a program text is shown at, in points, and the step
-// between sizes tried.
-constexpr qreal kFloorPoints = 7.0;
-constexpr qreal kPointStep = 0.25;
 
 // QLineEdit lays its text out in the contents of its frame less its text
 // margins, and keeps this many pixels free on each side of that: Qt's
@@ -98,20 +32,6 @@ constexpr int kLineEditSideMargin = 2;
 // margins. The pixel is written there as a literal, whatever the style's
 // PM_TextCursorWidth, which sets only how wide the cursor is drawn.
 constexpr int kLineEditCursorPixels = 1;
-
-// Marks the user's edit in progress as an insertion, for its validation.
-class Insertion {
- public:
-  Insertion(TypingLimit& limit, bool inserting = true) : limit_(limit) {
-    limit_.setInserting(inserting);
-  }
-  ~Insertion() { limit_.setInserting(false); }
-  Insertion(const Insertion&) = delete;
-  Insertion& operator=(const Insertion&) = delete;
-
- private:
-  TypingLimit& limit_;
-};
 
 std::uint16_t ShiftMask(Qt::KeyboardModifiers modifiers) {
   std::uint16_t mask = 0;
@@ -149,7 +69,7 @@ bool MayInsert(const QKeyEvent& event) {
 AmountBox::AmountBox(int typingLimit, BoxCurrency currency, NumberConventions conventions,
                      QWidget* parent)
     : QLineEdit(parent),
-      limit_(new TypingLimit(typingLimit, this)),
+      limit_(typingLimit),
       currency_(currency),
       conventions_(std::move(conventions)),
       designedFont_(font()) {
@@ -157,16 +77,16 @@ AmountBox::AmountBox(int typingLimit, BoxCurrency currency, NumberConventions co
   // right alignment to the left for a text that starts right-to-left, as a
   // negative amount in Arabic digits does with its sign's mark.
   setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  setValidator(limit_);
+  setValidator(&limit_);
   connect(this, &QLineEdit::textChanged, this, &AmountBox::TextChanged);
   connect(this, &QLineEdit::textEdited, this, &AmountBox::TextEdited);
   connect(this, &AmountBox::pasteRefused, this, [] { QApplication::beep(); });
 }
 
-int AmountBox::typingLimit() const { return limit_->limit(); }
+int AmountBox::typingLimit() const { return limit_.limit(); }
 
 void AmountBox::showText(const QString& text) {
-  limit_->startWith(text);
+  limit_.startWith(text);
   setText(text);
   fitting_ = true;
   FitText();
@@ -176,7 +96,7 @@ void AmountBox::showText(const QString& text) {
 }
 
 void AmountBox::TextChanged(const QString& text) {
-  if (limit_->committed(text)) {
+  if (limit_.committed(text)) {
     // Setting the text is how QLineEdit forgets its undo history. The text
     // stays the same, so nothing is told of it a second time.
     const int cursor = cursorPosition();
@@ -205,32 +125,13 @@ QRect AmountBox::textRect() const {
 int AmountBox::textRoom() const { return textRect().width() - kLineEditCursorPixels; }
 
 bool AmountBox::Fits(const QFont& font, const QString& text) const {
-  return qRound(QFontMetricsF(font).horizontalAdvance(text)) <= textRoom();
+  return FitsIn(font, text, textRoom());
 }
 
 void AmountBox::FitText() {
   const QString shown = text();
-  QFont fitted = designedFont_;
-  if (Fits(designedFont_, shown)) {
-    fitting_ = false;
-  } else {
-    // A text's width grows nearly in proportion to the size, so start from
-    // the proportional size; glyphs snap to whole pixels, so the largest size
-    // that fits may lie a step or two either side of it.
-    const qreal designed = designedFont_.pointSizeF();
-    const qreal wide = QFontMetricsF(designedFont_).horizontalAdvance(shown);
-    qreal points = std::floor(designed * textRoom() / wide / kPointStep) * kPointStep;
-    points = std::clamp(points, kFloorPoints, designed - kPointStep);
-    const auto fitsAt = [&](qreal size) {
-      fitted.setPointSizeF(size);
-      return Fits(fitted, shown);
-    };
-    while (points + kPointStep < designed && fitsAt(points + kPointStep)) points += kPointStep;
-    while (points > kFloorPoints && !fitsAt(points)) {
-      points = std::max(kFloorPoints, points - kPointStep);
-    }
-    fitted.setPointSizeF(points);
-  }
+  fitting_ = !Fits(designedFont_, shown);
+  const QFont fitted = FittedFont(designedFont_, shown, textRoom());
   if (fitted == font()) return;
   settingFont_ = true;
   setFont(fitted);
@@ -266,7 +167,7 @@ void AmountBox::PasteFrom(QClipboard::Mode mode) {
   if (paste.outcome != Paste::Outcome::kInsert) return;
   SeparateUndoStep();
   {
-    const Insertion insertion(*limit_);
+    const Insertion insertion(limit_);
     insert(QString::fromStdString(paste.text));
   }
   SeparateUndoStep();
@@ -315,7 +216,7 @@ void AmountBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const bool undoing = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-  const Insertion insertion(*limit_, !undoing && MayInsert(*event));
+  const Insertion insertion(limit_, !undoing && MayInsert(*event));
   if (!IsKeypadDecimal(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -398,7 +299,7 @@ void AmountBox::dropEvent(QDropEvent* event) {
   drop.setDropAction(event->dropAction());
   const QString before = this->text();
   {
-    const Insertion insertion(*limit_);
+    const Insertion insertion(limit_);
     QLineEdit::dropEvent(&drop);
   }
   // A refused drop is no drop: a source that moves its text keeps it.
@@ -411,7 +312,7 @@ void AmountBox::dropEvent(QDropEvent* event) {
 }
 
 void AmountBox::inputMethodEvent(QInputMethodEvent* event) {
-  const Insertion insertion(*limit_);
+  const Insertion insertion(limit_);
   QLineEdit::inputMethodEvent(event);
 }
 

@@ -12,10 +12,9 @@
 
 #include "conversion/amounts.h"
 #include "conversion/pastes.h"
+#include "typing_limit.h"
 
 namespace moxula {
-
-class TypingLimit;
 
 // A right-aligned line edit that
 //  - refuses an edit by the user (typed, pasted, dropped or composed) that
@@ -63,8 +62,9 @@ class AmountBox final : public QLineEdit {
   int textRoom() const;
 
  signals:
-  // `keyCode` is the low 16 bits of Qt's key code; `shift` the modifier
-  // mask, 1 for Shift, 2 for Ctrl and 4 for Alt.
+  // `keyCode` is the low 16 bits of Qt's key code; `shift` the modifiers
+  // held, 1 for Shift, 2 for Ctrl and 4 for Alt. The window hands both to
+  // the conversion rules, which take them and convert alike for every key.
   void keyReleased(std::uint16_t keyCode, std::uint16_t shift);
   // The user changed the text, and no key release will tell.
   void editedWithoutKey();
@@ -92,12 +92,10 @@ class AmountBox final : public QLineEdit {
   void FitText();
   bool Fits(const QFont& font, const QString& text) const;
 
-  // First, since the box handles events (a child added) while the members
-  // below are made.
+  TypingLimit limit_;         // the box's validator
   bool pressing_ = false;     // a key press is being handled
   bool unreported_ = false;   // the user changed the text, and no key release will tell
   bool pressEdited_ = false;  // a key press changed the text, and no release has told yet
-  TypingLimit* limit_;
   BoxCurrency currency_;
   NumberConventions conventions_;
   QSet<quint64> pressedHere_;  // keys pressed while the box had the focus, not yet released
