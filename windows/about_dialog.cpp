@@ -14,7 +14,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "application.h"
+#include "build_info.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "twips.h"

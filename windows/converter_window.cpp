@@ -11,7 +11,7 @@
 #include "about_dialog.h"
 #include "amount_box.h"
 #include "announcer.h"
-#include "application.h"
+#include "build_info.h"
 #include "fonts.h"
 #include "locale_conventions.h"
 #include "menu_bar.h"
