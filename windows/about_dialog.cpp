@@ -27,11 +27,14 @@ constexpr QSize kPictureSize{32, 32};
 
 // The etched rule above the button: horizontal lines, in twips, that
 // paintEvent() fills in whole pixel rows from y downwards.
+// Its grey and white are the shadow and the highlight of a light palette:
+// each line has the designed colour and the palette's role that stands for it.
 struct Line {
   int fromX;
   int toX;
   int y;
-  QColor colour;
+  QColor designed;
+  QPalette::ColorRole shade;
   int width;  // pixels
 };
 
@@ -39,8 +42,10 @@ struct Line {
 // painted over the one-pixel grey would hide it, and the rule would lose the
 // grey groove that makes it look etched.
 const std::array<Line, 2> kRule{{
-    {105, 2160, 1500, Qt::white, 2},             // white, its lower row showing under the grey
-    {90, 2160, 1500, QColor(128, 128, 128), 1},  // grey, one row, a pixel further left
+    // white, its lower row showing under the grey
+    {105, 2160, 1500, Qt::white, QPalette::Light, 2},
+    // grey, one row, a pixel further left
+    {90, 2160, 1500, QColor(128, 128, 128), QPalette::Dark, 1},
 }};
 
 // The property that marks the labels ending a word of the word mark.
@@ -237,14 +242,21 @@ void frmAbout::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange && lblDescription) ApplyInk();
 }
 
+// The rule in its designed grey and white where the ground is light, as
+// the texts are black there. On a dark ground the white would stand out as
+// a bright line, so there the rule takes the palette's own shadow and
+// highlight, as Qt's sunken lines do.
 void frmAbout::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
+  const QPalette& colours = palette();
+  const bool designed = InkOn(colours, QPalette::Window, QPalette::WindowText) == QColor(Qt::black);
   QPainter painter(this);
   for (const Line& line : kRule) {
     // Each line covers whole pixel rows from its y downwards.
     const QPoint from = TwipsPoint(line.fromX, line.y);
     const int length = Pixels(line.toX) - from.x();
-    painter.fillRect(QRect(from, QSize(length, line.width)), line.colour);
+    painter.fillRect(QRect(from, QSize(length, line.width)),
+                     designed ? line.designed : colours.color(line.shade));
   }
 }
 

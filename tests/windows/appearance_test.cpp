@@ -151,6 +151,29 @@ class AppearanceTest : public QObject {
     }
   }
 
+  // The etched rule above the button: on a dark palette in its shadow and
+  // highlight, as Qt's sunken lines are drawn, and never the designed white.
+  void aboutDialogRuleTakesADarkPalettesShades() {
+    QApplication::setPalette(DarkPalette());
+    QWidget owner;
+    frmAbout about(&owner);
+    const QImage image = about.grab().toImage();
+    const QRgb face = DarkPalette().color(QPalette::Window).rgb();
+    const QRgb shadow = DarkPalette().color(QPalette::Dark).rgb();
+    const QRgb highlight = DarkPalette().color(QPalette::Light).rgb();
+    const auto expected = [&](int x, int y) {
+      if (y == 100 && x >= 6 && x <= 143) return shadow;
+      if (y == 101 && x >= 7 && x <= 143) return highlight;
+      return face;
+    };
+    for (int y = 99; y <= 102; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QByteArray where = QByteArray::number(x) + ", " + QByteArray::number(y);
+        QVERIFY2(image.pixel(x, y) == expected(x, y), where.constData());
+      }
+    }
+  }
+
   // The palette may also change while the dialog is open.
   void aboutDialogFollowsAPaletteChange() {
     QWidget owner;
