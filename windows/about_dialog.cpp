@@ -195,6 +195,7 @@ frmAbout::frmAbout(QWidget* parent)
   MakeWord(Label2[0], L12, QStringLiteral("Pesetas"));
   MakeWord(Label2[1], L14, QStringLiteral("Euros"));
   Describe(this, picIcon, {Label2[0], Label2[1], lblTitle, Label2[2], lblDescription});
+  built_ = true;
   ApplyInk();
 
   cmdOK->setFocus();
@@ -238,8 +239,8 @@ void frmAbout::ApplyInk() {
 
 void frmAbout::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  // Not before the last label is made.
-  if (event->type() == QEvent::PaletteChange && lblDescription) ApplyInk();
+  // A palette change while the controls are made waits for the last of them.
+  if (event->type() == QEvent::PaletteChange && built_) ApplyInk();
 }
 
 // The rule in its designed grey and white where the ground is light, as

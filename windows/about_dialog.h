@@ -41,6 +41,7 @@ class frmAbout final : public QDialog {
   QLabel* L14 = nullptr;  // the only label of its group, at index 0
   QLabel* lblTitle = nullptr;
   QLabel* lblDescription = nullptr;
+  bool built_ = false;  // every control is made
 };
 
 }  // namespace moxula

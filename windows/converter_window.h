@@ -51,13 +51,13 @@ class Form1 final : public QMainWindow {
   NumberConventions conventions_;
   ConverterState state_;
 
-  AmountBox* Euros;
-  AmountBox* Pesetas;
-  QLabel* E;
-  QLabel* P;
-  QAction* parasalir;
-  QAction* Autor;
-  Announcer* announcer_;  // speaks each new result
+  AmountBox* Euros = nullptr;
+  AmountBox* Pesetas = nullptr;
+  QLabel* E = nullptr;
+  QLabel* P = nullptr;
+  QAction* parasalir = nullptr;
+  QAction* Autor = nullptr;
+  Announcer* announcer_ = nullptr;  // speaks each new result
 };
 
 }  // namespace moxula
