@@ -123,6 +123,13 @@ TEST(CleanPaste, TakesOffWhatIsNotPartOfTheAmount) {
       {"1\u200B2\u200C,\u200D5\uFEFF", kEuros, kSpain, kRoom, "12,5"},
       {"12,5\u0085", kEuros, kSpain, kRoom, "12,5"},
       {"abc", kEuros, kSpain, kRoom, "abc"},
+      // a byte that starts no well-formed character stands for U+FFFD
+      {"5\xE2\x82 \xFF\x80", kEuros, kSpain, kRoom, "5\uFFFD\uFFFD \uFFFD\uFFFD"},
+      {"\xC0\xAF"
+       "5",
+       kEuros, kSpain, kRoom, "\uFFFD\uFFFD5"},                   // an overlong slash
+      {"\xF0\x9F\x92\xB6 5", kEuros, kSpain, 4, "\U0001F4B6 5"},  // two units for the box
+      {"\xF0\x9F\x92\xB6 5", kEuros, kSpain, 3, "", kRefused},
   };
   ExpectEach(cases);
 }
