@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// What the window tests share: a Spanish locale written out, finding a
-// window's controls by their object names, running the event loop, waiting
-// for a condition and the About dialog with a time limit, the face a font
-// should be drawn in, the context menu's commands, and every way a user
-// pastes.
+// What the window tests share: a Spanish and a United States locale written
+// out, finding a window's controls by their object names, running the event
+// loop, waiting for a condition and the About dialog with a time limit, the
+// face a font should be drawn in, the context menu's commands, and every way
+// a user pastes.
 #pragma once
 
 #include <QAction>
@@ -29,6 +29,7 @@
 namespace moxula::testing {
 
 inline const QLocale kSpain(QLocale::Spanish, QLocale::Spain);
+inline const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
 
 // The child of `parent` named `name`. When there is none, the running test
 // fails with the name, and Qt Test ends the run.
