@@ -9,60 +9,21 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QSignalSpy>
-#include <QWindow>
 #include <QtTest>
 
 #include "application.h"
 #include "converter_window.h"
+#include "steps.h"
 #include "window_helpers.h"
 
 namespace moxula {
-namespace {
 
 using testing::Child;
 using testing::kSpain;
 using testing::kUnitedStates;
-using testing::OpenAbout;
 using testing::OtherBoxName;
-
-// A key as the window system delivers it: to whichever widget has the focus
-// when the event arrives, so that a press and its release can reach two
-// different boxes.
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-  QString text;
-};
-
-Key KeyNamed(const QString& name) {
-  if (name == "Tab") return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
-  if (name == "Shift+Tab") return {Qt::Key_Backtab, Qt::ShiftModifier, QString()};
-  if (name == "Shift") return {Qt::Key_Shift, Qt::NoModifier, QString()};
-  if (name == "Escape") return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
-  if (name == "Return") return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
-  if (name == "Left") return {Qt::Key_Left, Qt::NoModifier, QString()};
-  if (name == "Alt") return {Qt::Key_Alt, Qt::NoModifier, QString()};
-  if (name == "F10") return {Qt::Key_F10, Qt::NoModifier, QString()};
-  if (name.size() == 1 && name[0].isDigit()) {
-    return {Qt::Key(Qt::Key_0 + name[0].digitValue()), Qt::NoModifier, name};
-  }
-  return {Qt::Key_unknown, Qt::NoModifier, QString()};
-}
-
-void SendKey(QWindow* window, QEvent::Type type, const Key& key, bool autoRepeat = false) {
-  qt_handleKeyEvent(window, type, key.key, key.modifiers, key.text, autoRepeat);
-}
-
-// Opens the About dialog and presses `key` in it, which closes it; returns
-// once the dialog has closed. False if it was still open five seconds later.
-bool PressInAbout(const Form1& window, const Key& key) {
-  return OpenAbout(window,
-                   [&](QDialog& about) { SendKey(about.windowHandle(), QEvent::KeyPress, key); });
-}
-
-}  // namespace
+using testing::RunSteps;
 
 class AmountBoxTest : public QObject {
   Q_OBJECT
@@ -126,8 +87,7 @@ class AmountBoxTest : public QObject {
     QCOMPARE(pesetas->text(), QStringLiteral("-166385999997"));
   }
 
-  // Steps into one box: "type TEXT", "key KEYS" (as Qt names them),
-  // "undo", "redo" and "paste TEXT" (with the keys).
+  // Steps, as RunSteps() reads them, into the box that the rule wrote.
   void longResultAllowsOnlyDeletingUndoAndRedo_data() {
     QTest::addColumn<QString>("typedIn");  // the other box, typed into first
     QTest::addColumn<QString>("typed");
@@ -179,26 +139,8 @@ class AmountBoxTest : public QObject {
     AmountBox* edited = Child<AmountBox>(window, qPrintable(box));
     QCOMPARE(edited->text(), shown);
     edited->setFocus();
-    for (const QString& step : steps) {
-      const QString action = step.section(' ', 0, 0);
-      const QString what = step.section(' ', 1);
-      if (action == "type") {
-        QTest::keyClicks(edited, what);
-      } else if (action == "key") {
-        const QKeyCombination key = QKeySequence(what)[0];
-        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
-      } else if (action == "undo" || action == "redo") {
-        const QKeyCombination key =
-            QKeySequence::keyBindings(action == "undo" ? QKeySequence::Undo : QKeySequence::Redo)
-                .first()[0];
-        QTest::keyClick(edited, key.key(), key.keyboardModifiers());
-      } else if (action == "paste") {
-        QApplication::clipboard()->setText(what);
-        QTest::keyClick(edited, Qt::Key_V, Qt::ControlModifier);
-      } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-      }
-    }
+    const QString failed = RunSteps(window, steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(edited->text(), text);
   }
 
@@ -459,11 +401,7 @@ class AmountBoxTest : public QObject {
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
 
-  // Each step is "type TEXT" (keys pressed and released), "press KEY",
-  // "release KEY", "repeat KEY" (an auto-repeated release and press while
-  // the key is held), "click BOX" (the mouse puts the focus there) or
-  // "about KEY" (KEY pressed in the About dialog closes it) or "menu" (the
-  // box's context menu opened from the keyboard, as the Menu key does).
+  // Steps at the window, as RunSteps() reads them, from Euros with the focus.
   void convertsOnlyForKeysPressedInTheBox_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("euros");
@@ -550,38 +488,8 @@ class AmountBoxTest : public QObject {
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QWindow* handle = window.windowHandle();
-    for (const QString& step : steps) {
-      const QString action = step.section(' ', 0, 0);
-      const QString what = step.section(' ', 1);
-      const Key key = KeyNamed(what);
-      QVERIFY2(
-          action == "type" || action == "click" || action == "menu" || key.key != Qt::Key_unknown,
-          qPrintable(QStringLiteral("unknown key in ") + step));
-      if (action == "type") {
-        for (const QChar c : what) QTest::keyClick(handle, c.toLatin1());
-      } else if (action == "press") {
-        SendKey(handle, QEvent::KeyPress, key);
-      } else if (action == "release") {
-        SendKey(handle, QEvent::KeyRelease, key);
-      } else if (action == "repeat") {
-        SendKey(handle, QEvent::KeyRelease, key, true);
-        SendKey(handle, QEvent::KeyPress, key, true);
-      } else if (action == "click") {
-        QTest::mouseClick(Child<AmountBox>(window, qPrintable(what)), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), Child<AmountBox>(window, qPrintable(what)));
-      } else if (action == "menu") {
-        QWidget* box = QApplication::focusWidget();
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, box->rect().center(),
-                               box->mapToGlobal(box->rect().center()));
-        QApplication::sendEvent(box, &open);
-        QVERIFY(QApplication::activePopupWidget());
-      } else if (action == "about") {
-        QVERIFY2(PressInAbout(window, key), qPrintable(step));
-      } else {
-        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-      }
-    }
+    const QString failed = RunSteps(window, steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(Child<AmountBox>(window, "Euros")->text(), euros);
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->text(), pesetas);
   }
