@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // The amount box: its typing limit, and the long results a user may only
-// shorten, undo and redo; what is pasted or dropped, cleaned and converted;
-// its context menu's commands; the keypad's decimal key; and which key
-// releases convert.
+// shorten, undo and redo; what is pasted, dropped or committed by an input
+// method, cleaned and converted; its context menu's commands; the keypad's
+// decimal key; and which key releases convert.
 
 #include "amount_box.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -367,6 +368,65 @@ class AmountBoxTest : public QObject {
     QCOMPARE(edits.count(), 1);
     QCOMPARE(otherEdits.count(), 0);
     QCOMPARE(otherReleases.count(), 0);
+  }
+
+  // What an input method commits goes in whole or not at all, as a paste
+  // does, and converts at once, since no key release of the box tells of
+  // it. Text still being composed is not yet the box's, and converts
+  // nothing. The commit goes to the box that the steps leave with the
+  // focus; the other box then holds "borrado", which only a conversion
+  // replaces.
+  void inputMethodTextKeepsTheLimitAndConverts_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");   // in the box afterwards
+    QTest::addColumn<QString>("other");  // in the other box afterwards
+
+    const auto row = [](const char* name, const QStringList& steps, const char* preedit,
+                        const char* commit, const char* text, const char* other) {
+      QTest::newRow(name) << steps << QString::fromUtf8(preedit) << QString::fromUtf8(commit)
+                          << QString::fromUtf8(text) << QString::fromUtf8(other);
+    };
+    row("Euros", {"type 12"}, "", "3,5", "123,5", "20549");
+    row("Euros filled to the limit", {"type 999999999999"}, "", ",9", "999999999999,9",
+        "Sobrepasado");
+    row("Euros, one past the limit", {"type 999999999999"}, "", ",99", "999999999999", "borrado");
+    row("Pesetas", {"click Pesetas", "type 9"}, "", "4", "94", "0,57");
+    row("Pesetas, one past the limit", {"click Pesetas", "type 1111111111111"}, "", "1",
+        "1111111111111", "borrado");
+    // Past the limit a result may only be shortened: a character put back
+    // is an insertion.
+    row("into a shortened long result",
+        {"type -99999999999", "click Pesetas", "key End", "key Backspace"}, "", "4",
+        "-1663859999983", "borrado");
+    row("still composing", {"type 12"}, "3", "", "12", "borrado");
+  }
+
+  void inputMethodTextKeepsTheLimitAndConverts() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+    QFETCH(QString, other);
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString failed = RunSteps(window, steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    auto* composed = qobject_cast<AmountBox*>(QApplication::focusWidget());
+    QVERIFY(composed);
+    AmountBox* rewritten = Child<AmountBox>(window, OtherBoxName(composed->objectName()));
+    rewritten->setText(QStringLiteral("borrado"));
+    const QString before = composed->text();
+    QSignalSpy edits(composed, &AmountBox::editedWithoutKey);
+
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(composed, &event);
+    QCOMPARE(composed->text(), text);
+    QCOMPARE(rewritten->text(), other);
+    QCOMPARE(edits.count(), text == before ? 0 : 1);
   }
 
   void keypadDecimalTypesTheLocalesSeparator_data() {
