@@ -12,6 +12,14 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <optional>
+
+#ifdef MOXULA_HAVE_QT_GUI_PRIVATE
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
+
+#include <utility>
+#endif
 
 #include "application.h"
 #include "converter_window.h"
@@ -25,6 +33,33 @@ using testing::kSpain;
 using testing::kUnitedStates;
 using testing::OtherBoxName;
 using testing::RunSteps;
+
+#ifdef MOXULA_HAVE_QT_GUI_PRIVATE
+// While it lives, the platform's theme with X11's key bindings, which make
+// Ctrl+Shift+Insert a paste: a platform with those keys and no selection,
+// as Wayland is under a compositor without a primary selection.
+class X11Keys final : public QPlatformTheme {
+ public:
+  X11Keys() : platform_(std::exchange(QGuiApplicationPrivate::platform_theme, this)) {}
+  ~X11Keys() override { QGuiApplicationPrivate::platform_theme = platform_; }
+  X11Keys(const X11Keys&) = delete;
+  X11Keys& operator=(const X11Keys&) = delete;
+
+  QVariant themeHint(ThemeHint hint) const override {
+    if (hint == KeyboardScheme) return int(X11KeyboardScheme);
+    return platform_ ? platform_->themeHint(hint) : QPlatformTheme::themeHint(hint);
+  }
+  const QPalette* palette(Palette type) const override {
+    return platform_ ? platform_->palette(type) : nullptr;
+  }
+  const QFont* font(Font type) const override {
+    return platform_ ? platform_->font(type) : nullptr;
+  }
+
+ private:
+  QPlatformTheme* platform_;
+};
+#endif
 
 class AmountBoxTest : public QObject {
   Q_OBJECT
@@ -161,10 +196,11 @@ class AmountBoxTest : public QObject {
     QCOMPARE(euros->text(), QStringLiteral("12,5"));
   }
 
-  // Each text goes into Euros every way but the middle click (which the
-  // offscreen platform lacks, and the clipboard test tries on X11): over
-  // "7" selected whole, or dropped into the box emptied. Either converts the
-  // result at once, a key combination on its release.
+  // Each text goes into Euros every way but the two from the selection,
+  // the middle click and Ctrl+Shift+Insert (which the offscreen platform
+  // lacks, and the clipboard test tries on X11): over "7" selected whole, or
+  // dropped into the box emptied. Either converts the result at once, a key
+  // combination on its release.
   void pastesAndDropsAreCleaned_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("euros");  // empty: nothing goes in
@@ -250,7 +286,7 @@ class AmountBoxTest : public QObject {
     // from an empty clipboard, and the bell stays silent.
     const bool rings = refused && qstrcmp(QTest::currentDataTag(), "nothing left") != 0;
     for (const QString& way : testing::kPasteWays) {
-      if (way == "middle click") continue;
+      if (way == "middle click" || way == "Ctrl+Shift+Insert") continue;
       Form1 window(kSpain);
       window.show();
       AmountBox* box = Child<AmountBox>(window, "Euros");
@@ -368,6 +404,54 @@ class AmountBoxTest : public QObject {
     QCOMPARE(edits.count(), 1);
     QCOMPARE(otherEdits.count(), 0);
     QCOMPARE(otherReleases.count(), 0);
+  }
+
+  // Ctrl+Shift+Insert pastes where the platform's keys make it a paste, as
+  // X11's do (on X11 and on Wayland): from the selection where the platform
+  // has one, as the clipboard test tries on X11, else from the clipboard,
+  // cleaned. The offscreen platform has no selection and Windows' keys,
+  // where it pastes nothing. Either way, the key's release converts what
+  // the box then holds: "7" selected whole, the other box then "borrado",
+  // which only a conversion replaces.
+  void ctrlShiftInsertPastesTheClipboardWithoutASelection_data() {
+    QTest::addColumn<bool>("x11Keys");
+    QTest::addColumn<QString>("euros");    // after the press
+    QTest::addColumn<QString>("pesetas");  // after the release
+    QTest::newRow("the offscreen platform's keys")
+        << false << QStringLiteral("7") << QStringLiteral("1165");
+#ifdef MOXULA_HAVE_QT_GUI_PRIVATE
+    QTest::newRow("X11's keys") << true << QStringLiteral("12,5") << QStringLiteral("2080");
+#endif
+  }
+
+  void ctrlShiftInsertPastesTheClipboardWithoutASelection() {
+    QFETCH(bool, x11Keys);
+    QFETCH(QString, euros);
+    QFETCH(QString, pesetas);
+    QVERIFY(!QApplication::clipboard()->supportsSelection());
+    Form1 window(kSpain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AmountBox* box = Child<AmountBox>(window, "Euros");
+    AmountBox* other = Child<AmountBox>(window, "Pesetas");
+    QTest::keyClick(box, '7');
+    box->selectAll();
+    other->setText(QStringLiteral("borrado"));
+    QApplication::clipboard()->setText(QStringLiteral(" 12,5\n"));
+    QString failed;
+    {
+#ifdef MOXULA_HAVE_QT_GUI_PRIVATE
+      std::optional<X11Keys> keys;
+      if (x11Keys) keys.emplace();
+#endif
+      failed = RunSteps(window, {"press Ctrl+Shift+Insert"});
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(box->text(), euros);
+    QCOMPARE(other->text(), QStringLiteral("borrado"));
+    failed = RunSteps(window, {"release Ctrl+Shift+Insert"});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(other->text(), pesetas);
   }
 
   // What an input method commits goes in whole or not at all, as a paste

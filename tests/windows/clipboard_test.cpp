@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
 // Amounts as other programs put them on the clipboard, pasted every way a
-// user pastes: Ctrl+V, Shift+Insert, the middle button, "Pegar" in the
-// context menu, and a drop. Run on an X11 display (Xvfb), where the middle
-// button pastes the primary selection.
+// user pastes: Ctrl+V, Shift+Insert, the middle button, Ctrl+Shift+Insert,
+// "Pegar" in the context menu, and a drop. Run on an X11 display (Xvfb),
+// where the middle button and Ctrl+Shift+Insert paste the primary selection.
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>

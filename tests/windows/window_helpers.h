@@ -162,10 +162,13 @@ inline bool ChooseFromTheMenu(QLineEdit* box, const char* command, bool byKeyboa
 // Gives false if the menu or its command was missing.
 inline bool PasteFromTheMenu(QLineEdit* box) { return ChooseFromTheMenu(box, "&Paste"); }
 
-// The ways a user pastes into a box: the two key combinations, the middle
-// button (from the selection, where the platform has one), the context
-// menu's "Pegar", and a drop from another program after the box's text.
-inline const QStringList kPasteWays = {"Ctrl+V", "Shift+Insert", "middle click", "Pegar", "drop"};
+// The ways a user pastes into a box: the two key combinations of every
+// platform, the middle button and Ctrl+Shift+Insert (from the selection,
+// where the platform has one; the offscreen platform has none, nor makes
+// Ctrl+Shift+Insert a paste), the context menu's "Pegar", and a drop from
+// another program after the box's text.
+inline const QStringList kPasteWays = {
+    "Ctrl+V", "Shift+Insert", "middle click", "Ctrl+Shift+Insert", "Pegar", "drop"};
 
 // Pastes `text` into `box` the way named, after putting it where that way
 // takes it from. Gives false for an unknown way or a missing menu command.
@@ -178,6 +181,17 @@ inline bool PasteBy(const QString& way, QLineEdit* box, const QString& text) {
   }
   if (way == "drop") {
     Drop(box, text, QPoint(box->width() - 4, box->height() / 2));
+    return true;
+  }
+  if (way == "Ctrl+Shift+Insert") {
+    // Another amount on the clipboard shows a paste from the wrong one.
+    if (clipboard->supportsSelection()) {
+      clipboard->setText(text, QClipboard::Selection);
+      clipboard->setText(QStringLiteral("9"));
+    } else {
+      clipboard->setText(text);
+    }
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
     return true;
   }
   clipboard->setText(text);
