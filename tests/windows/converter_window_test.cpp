@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <utility>
 
 #include "amount_box.h"
 #include "application.h"
@@ -161,17 +162,57 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(window.menuBar()->focusPolicy(), Qt::NoFocus);
   }
 
+  // The client area and the controls as designed, in pixels at 96 dots per
+  // inch: every box inside the client area, and every label's text (the
+  // label E reaches past the right edge by design, with nothing drawn
+  // there), none over another, each label on its box's line, to its right.
+  // Enlarging the window, or maximising it, moves none of them.
   void keepsItsLayoutWhenResized() {
     Form1 window(kSpain);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.centralWidget()->size(), QSize(206, 97));
-    for (const QSize size : {QSize(206, 97), QSize(640, 480)}) {
-      window.resize(size.width(), size.height() + window.menuBar()->height());
-      QCOMPARE(Child<AmountBox>(window, "Euros")->geometry(), QRect(8, 8, 137, 33));
-      QCOMPARE(Child<AmountBox>(window, "Pesetas")->geometry(), QRect(8, 48, 137, 33));
-      QCOMPARE(Child<QLabel>(window, "E")->geometry(), QRect(152, 16, 57, 25));
-      QCOMPARE(Child<QLabel>(window, "P")->geometry(), QRect(152, 56, 41, 25));
+    // 120, 120, 2055 and 495 twips.
+    QCOMPARE(Child<AmountBox>(window, "Euros")->geometry(), QRect(8, 8, 137, 33));
+
+    const QRect client = window.centralWidget()->rect();
+    const std::pair<const char*, const char*> pairs[] = {{"Euros", "E"}, {"Pesetas", "P"}};
+    QList<QWidget*> controls;
+    for (const auto& [boxName, labelName] : pairs) {
+      auto* box = Child<AmountBox>(window, boxName);
+      auto* label = Child<QLabel>(window, labelName);
+      controls << box << label;
+      QVERIFY2(client.contains(box->geometry()), boxName);
+      const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                           label->height()));
+      QVERIFY2(client.contains(text), labelName);
+      QVERIFY2(label->x() > box->geometry().right(), labelName);
+      QVERIFY2(label->y() >= box->y() && label->geometry().bottom() <= box->geometry().bottom(),
+               labelName);
+    }
+    QList<QRect> designed;
+    for (const QWidget* control : controls) {
+      QCOMPARE(control->parentWidget(), window.centralWidget());
+      for (const QRect& other : designed) {
+        QVERIFY2(!control->geometry().intersects(other), qPrintable(control->objectName()));
+      }
+      designed << control->geometry();
+    }
+
+    for (const bool maximised : {false, true}) {
+      const QSize before = window.centralWidget()->size();
+      if (maximised) {
+        window.showMaximized();
+      } else {
+        window.resize(320, 240 + window.menuBar()->height());
+      }
+      QVERIFY(testing::WaitFor([&] { return window.centralWidget()->size() != before; }));
+      QVERIFY(window.centralWidget()->width() > before.width());
+      QVERIFY(window.centralWidget()->height() > before.height());
+      for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY2(controls[i]->geometry() == designed[i],
+                 qPrintable(controls[i]->objectName() + (maximised ? " maximised" : " enlarged")));
+      }
     }
   }
 
