@@ -79,10 +79,13 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(pesetas->buddy(), Child<AmountBox>(window, "Pesetas"));
     QCOMPARE(Child<AmountBox>(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
-    // The designed faces where installed, else the first installed of their
-    // metric-compatible stand-ins, never a face of another kind.
-    QCOMPARE(SerifFamilies().value(0), QStringLiteral("Times New Roman"));
-    QCOMPARE(SansSerifFamilies().value(0), QStringLiteral("MS Sans Serif"));
+    // Each in the first installed of the families of its kind: the designed
+    // face where installed, else the first of its metric-compatible
+    // stand-ins (font_choice_test makes machines with and without the
+    // designed faces), and never a face of the other kind.
+    for (const QString& family : SerifFamilies()) {
+      QVERIFY2(!SansSerifFamilies().contains(family, Qt::CaseInsensitive), qPrintable(family));
+    }
     const QWidget* box = Child<AmountBox>(window, "Euros");
     for (const auto& [control, families] :
          {std::pair{static_cast<const QWidget*>(euros), SerifFamilies()},
