@@ -12,12 +12,12 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QtTest>
-#include <optional>
 
 #ifdef MOXULA_HAVE_QT_GUI_PRIVATE
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
 
+#include <optional>
 #include <utility>
 #endif
 
@@ -35,6 +35,8 @@ using testing::OtherBoxName;
 using testing::RunSteps;
 
 #ifdef MOXULA_HAVE_QT_GUI_PRIVATE
+namespace {
+
 // While it lives, the platform's theme with X11's key bindings, which make
 // Ctrl+Shift+Insert a paste: a platform with those keys and no selection,
 // as Wayland is under a compositor without a primary selection.
@@ -59,6 +61,8 @@ class X11Keys final : public QPlatformTheme {
  private:
   QPlatformTheme* platform_;
 };
+
+}  // namespace
 #endif
 
 class AmountBoxTest : public QObject {
