@@ -80,9 +80,9 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(Child<AmountBox>(window, "Euros")->accessibleName(), QStringLiteral("Euros"));
     QCOMPARE(Child<AmountBox>(window, "Pesetas")->accessibleName(), QStringLiteral("Pesetas"));
     // Each in the first installed of the families of its kind: the designed
-    // face where installed, else the first of its metric-compatible
-    // stand-ins (font_choice_test makes machines with and without the
-    // designed faces), and never a face of the other kind.
+    // face where installed, else the nearest installed stand-in
+    // (font_choice_test makes machines with and without the designed
+    // faces), and never a face of the other kind.
     for (const QString& family : SerifFamilies()) {
       QVERIFY2(!SansSerifFamilies().contains(family, Qt::CaseInsensitive), qPrintable(family));
     }
