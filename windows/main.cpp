@@ -8,6 +8,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "converter_window.h"
+#include "platform_choice.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version answer before Qt looks for a display, so that they
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  moxula::ChoosePlatform();
   QApplication application(argc, argv);
   moxula::PrepareApplication(application);
   moxula::Form1 window;
