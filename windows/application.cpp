@@ -13,6 +13,7 @@
 #include "build_info.h"
 #include "pictures.h"
 #include "style.h"
+#include "x11_desktop_entry.h"
 
 namespace moxula {
 
@@ -26,6 +27,7 @@ bool PrepareApplication(QApplication& application) {
   QAccessible::installFactory(&Announcer::Accessible);
   QApplication::setApplicationName(kApplicationTitle);
   QApplication::setDesktopFileName(QLatin1String(kAppId));
+  TieX11WindowsToDesktopEntry(application);
   QApplication::setWindowIcon(ApplicationIcon());
   auto* translator = new QTranslator(&application);
   if (!translator->load(QStringLiteral("qtbase_es"),
