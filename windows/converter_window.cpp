@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -61,6 +62,24 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& geometr
   label->setGeometry(geometry);
   label->setBuddy(buddy);
   return label;
+}
+
+// Qt on X11 centres a dialog on its window before the dialog has a frame,
+// and guesses the frame from the window's: the guess puts the dialog one
+// title bar too high, and where the window's frame has no side borders (as
+// KWin's has not) some 40 pixels higher and 10 to the left. So there the
+// dialog is centred here, frame on frame, its frame taken to be the
+// window's; Qt then leaves it where it is. Elsewhere the desktop places it.
+void CentreOnFrame(QWidget& dialog, const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QSize outer = dialog.size().grownBy(margins);
+  const QPoint corner(frame.x() + (frame.width() - outer.width()) / 2,
+                      frame.y() + (frame.height() - outer.height()) / 2);
+  // setGeometry() places the client area, inside the frame.
+  dialog.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), dialog.size()));
 }
 
 }  // namespace
@@ -175,6 +194,7 @@ void Form1::parasalir_Click() {
 
 void Form1::Autor_Click() {
   frmAbout about(this);  // loaded anew on every opening, and gone when it closes
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) CentreOnFrame(about, *this);
   about.exec();
 }
 
