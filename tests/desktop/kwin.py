@@ -9,7 +9,8 @@ its windows:
   kwin.py shot FILE.png        a screenshot of the whole screen (status 3
                                where KWin offers none)
 KWin answers through a script of its own, whose print() lands in KWin's log,
-$XDG_RUNTIME_DIR/kwin.log.
+$XDG_RUNTIME_DIR/kwin.log; which windows are X clients, from the client
+list KWin keeps on its X display (DISPLAY).
 """
 import json
 import os
@@ -31,7 +32,7 @@ const out = [];
 for (const w of list) {
   if (!w.normalWindow && !w.dialog) continue;
   const g = w.frameGeometry;
-  out.push({title: w.caption, client: w.windowId ? 'x11' : 'wayland',
+  out.push({title: w.caption, client: null,
     app: w.desktopFileName || null, modal: w.modal, attached: null,
     transient_for: w.transientFor ? w.transientFor.caption : null,
     frame: [g.x, g.y, g.width, g.height],
@@ -84,6 +85,24 @@ def windows():
         os.unlink(path)
 
 
+def x11_titles():
+    """The titles of the X clients that KWin lists on its X display's root."""
+    from Xlib import X, display
+    screen = display.Display()
+    atom = screen.intern_atom
+    root = screen.screen().root
+    clients = root.get_full_property(atom('_NET_CLIENT_LIST'), X.AnyPropertyType)
+    titles = set()
+    for wid in (clients.value if clients else []):
+        name = screen.create_resource_object('window', wid).get_full_property(
+            atom('_NET_WM_NAME'), atom('UTF8_STRING'))
+        if name:
+            value = name.value
+            titles.add(value.decode() if isinstance(value, bytes) else value)
+    screen.close()
+    return titles
+
+
 def shot(png):
     from PIL import Image
     r, w = os.pipe()
@@ -111,7 +130,10 @@ def shot(png):
 def main(argv):
     cmd = argv[1]
     if cmd == 'windows':
-        print(json.dumps(windows(), indent=1, ensure_ascii=False))
+        listed, x11 = windows(), x11_titles()
+        for w in listed:
+            w['client'] = 'x11' if w['title'] in x11 else 'wayland'
+        print(json.dumps(listed, indent=1, ensure_ascii=False))
     elif cmd == 'shot':
         return shot(argv[2])
     elif cmd in ('wait', 'gone'):
