@@ -130,8 +130,9 @@ bool AmountBox::Fits(const QFont& font, const QString& text) const {
 
 void AmountBox::FitText() {
   const QString shown = text();
+  // Measured once: a program text is fitted on every key release.
   fitting_ = !Fits(designedFont_, shown);
-  const QFont fitted = FittedFont(designedFont_, shown, textRoom());
+  const QFont fitted = fitting_ ? FittedFont(designedFont_, shown, textRoom()) : designedFont_;
   if (fitted == font()) return;
   settingFont_ = true;
   setFont(fitted);

@@ -16,9 +16,7 @@ bool FitsIn(const QFont& font, const QString& text, int room) {
 QFont FittedFont(const QFont& designed, const QString& text, int room) {
   const qreal designedPoints = designed.pointSizeF();
   // A face already at the floor, or below it, shows as it is.
-  if (FitsIn(designed, text, room) || designedPoints - kFitPointStep < kFitFloorPoints) {
-    return designed;
-  }
+  if (designedPoints - kFitPointStep < kFitFloorPoints) return designed;
   // A text's width grows nearly in proportion to the size, so start from the
   // proportional size; glyphs snap to whole pixels, so the largest size that
   // fits may lie a step or two either side of it.

@@ -19,9 +19,10 @@ inline constexpr qreal kFitPointStep = 0.25;
 // when its width, rounded, is no more than that.
 bool FitsIn(const QFont& font, const QString& text, int room);
 
-// `designed` where `text` fits in it or where it is less than a step above
-// the floor; else `designed` at the largest size, a whole number of steps
-// below the designed one, at which it fits, or at the floor where none does.
+// For a `text` that does not fit in `designed` (FitsIn() says so first):
+// `designed` where it is less than a step above the floor; else `designed`
+// at the largest size, a whole number of steps below the designed one, at
+// which it fits, or at the floor where none does.
 QFont FittedFont(const QFont& designed, const QString& text, int room);
 
 }  // namespace moxula
