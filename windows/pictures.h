@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quorvel
 // SPDX-License-Identifier: MIT
-// The program's pictures, from the PNGs compiled into it.
+// The program's pictures, compiled into it from resources/.
 #pragma once
 
 #include <QIcon>

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -49,8 +51,17 @@ class ConverterWindowTest : public QObject {
 
   void speaksSpanishAndShowsItsIcon() {
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Pegar"));
-    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (const int size : {16, 32, 48}) QVERIFY(sizes.contains(QSize(size, size)));
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 32, 48}) {
+      QVERIFY(sizes.contains(QSize(size, size)));
+      // The icon is read from raw pixels kept beside the PNGs, which must
+      // be the same pictures.
+      const QImage drawn = icon.pixmap(size).toImage();
+      const QImage master(QStringLiteral(":/moxula-%1.png").arg(size));
+      QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               master.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
   }
 
   void menuBarHoldsTheTwoCommands() {
