@@ -30,12 +30,11 @@ bool AddPngs(QIcon& icon, std::initializer_list<const char*> names) {
 }
 
 // The program's icon at `size` pixels, from ":/moxula-<size>.rgba": the
-// pixels of "moxula-<size>.png", row by row, four bytes each (red, green, blue
-// and alpha, not premultiplied); a null image should it be missing or short.
-// The 16, 32 and 48-pixel images are read at every start, and kept so beside
-// their PNGs, start-up does without Qt's image reader, whose first use (it
-// looks through its plugins' metadata before it decodes a PNG) cost more than
-// the rest of the icon.
+// pixels of resources/moxula-<size>.png, row by row, four bytes each (red,
+// green, blue and alpha, not premultiplied); a null image should it be missing
+// or short. Every start reads the 16, 32 and 48-pixel images; kept raw, they
+// need no image reader, whose first use (it looks through its plugins'
+// metadata before it decodes a PNG) cost more than the rest of the icon.
 QImage IconPixels(int size) {
   const QByteArray pixels =
       QResource(QStringLiteral(":/moxula-%1.rgba").arg(size)).uncompressedData();
